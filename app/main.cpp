@@ -1,0 +1,32 @@
+// Lotkeeper, the main program: a seller's auction items, folders and seller IDs.
+
+#include <QtWidgets/QApplication>
+
+#include <string>
+#include <vector>
+
+#include "app/core/CommandLine.h"
+#include "app/ui/ArtLibrary.h"
+#include "app/ui/LotkeeperProgram.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lotkeeper"));
+    QApplication::setOrganizationName(QStringLiteral("Norvel Software"));
+    QApplication::setWindowIcon(ui::ArtLibrary::ProgramIcon());
+
+    // Qt has taken its own options out of the arguments by now.
+    std::vector<std::string> arguments;
+    const QStringList given = QApplication::arguments();
+    for (qsizetype i = 1; i < given.size(); ++i) {
+        arguments.push_back(given[i].toLocal8Bit().toStdString());
+    }
+    ui::LotkeeperProgram program(ui::CommandLine::Parse(arguments), gb::Settings::CurrentUser(),
+                                 gb::paths::ProgramFolder());
+    if (!program.InitInstance()) {
+        return program.ExitInstance(0);
+    }
+    return program.ExitInstance(QApplication::exec());
+}
