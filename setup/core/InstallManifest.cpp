@@ -1,0 +1,159 @@
+#include "setup/core/InstallManifest.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/FileIo.h"
+
+namespace gb::setup {
+
+namespace {
+
+bool NeedsEscape(char c) {
+    return c == '%' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string Escape(std::string_view field) {
+    std::string out;
+    for (const char c : field) {
+        if (NeedsEscape(c)) {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Unescape(std::string_view field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            out += field[i];
+            continue;
+        }
+        unsigned value = 0;
+        if (i + 2 >= field.size() ||
+            std::from_chars(field.data() + i + 1, field.data() + i + 3, value, 16).ptr !=
+                field.data() + i + 3) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(value);
+        i += 2;
+    }
+    return out;
+}
+
+void AddLine(std::string& text, std::initializer_list<std::string_view> fields) {
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first) {
+            text += '\t';
+        }
+        text += Escape(field);
+        first = false;
+    }
+    text += '\n';
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// FNV-1a, 64 bits: enough to tell a changed file from the one installed.
+std::uint64_t Fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3ULL;
+    }
+    return hash;
+}
+
+}  // namespace
+
+std::string InstallManifest::ToText() const {
+    std::string text;
+    for (const InstalledFile& file : files) {
+        AddLine(text, {"file", file.path.string(), std::to_string(file.size),
+                       std::to_string(file.fingerprint)});
+    }
+    for (const InstalledValue& value : values) {
+        AddLine(text, {"value", value.settingsFile.string(), value.key, value.name});
+    }
+    for (const InstalledKey& key : keys) {
+        AddLine(text, {"key", key.settingsFile.string(), key.key});
+    }
+    for (const std::filesystem::path& file : settingsFiles) {
+        AddLine(text, {"settings", file.string()});
+    }
+    for (const RegisteredServer& server : servers) {
+        AddLine(text, {"server", server.library.string(), server.settingsFolder.string()});
+    }
+    return text;
+}
+
+std::optional<InstallManifest> InstallManifest::FromText(std::string_view text) {
+    InstallManifest manifest;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty()) {
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t tab = line.find('\t', start);
+            std::optional<std::string> field = Unescape(line.substr(start, tab - start));
+            if (!field) {
+                return std::nullopt;
+            }
+            fields.push_back(std::move(*field));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            start = tab + 1;
+        }
+        const std::string& kind = fields[0];
+        if (kind == "file" && fields.size() == 4) {
+            const auto size = ParseNumber<std::uintmax_t>(fields[2]);
+            const auto fingerprint = ParseNumber<std::uint64_t>(fields[3]);
+            if (!size || !fingerprint) {
+                return std::nullopt;
+            }
+            manifest.files.push_back({fields[1], *size, *fingerprint});
+        } else if (kind == "value" && fields.size() == 4) {
+            manifest.values.push_back({fields[1], fields[2], fields[3]});
+        } else if (kind == "key" && fields.size() == 3) {
+            manifest.keys.push_back({fields[1], fields[2]});
+        } else if (kind == "settings" && fields.size() == 2) {
+            manifest.settingsFiles.emplace_back(fields[1]);
+        } else if (kind == "server" && fields.size() == 3) {
+            manifest.servers.push_back({fields[1], fields[2]});
+        } else {
+            return std::nullopt;
+        }
+    }
+    return manifest;
+}
+
+std::optional<InstalledFile> InstallManifest::Fingerprint(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return InstalledFile{path, bytes->size(), Fnv1a(*bytes)};
+}
+
+}  // namespace gb::setup
