@@ -1,0 +1,27 @@
+#include "app/core/export/ExportFile.h"
+
+#include "app/core/ListRows.h"
+#include "app/core/export/ExportFormatter.h"
+#include "platform/FileIo.h"
+
+namespace gb::app {
+
+std::string ExportText(const ExportFormatter& formatter, const ListRows& rows) {
+    constexpr std::string_view kLineEnd = "\r\n";
+    std::string text = formatter.Header();
+    text += kLineEnd;
+    // Exact for fixed-length lines, a start for the others.
+    text.reserve(text.size() * (rows.Count() + 1));
+    for (std::size_t row = 0; row < rows.Count(); ++row) {
+        text += formatter.Row(rows, row);
+        text += kLineEnd;
+    }
+    return text;
+}
+
+void WriteExportFile(const std::filesystem::path& path, const ExportFormatter& formatter,
+                     const ListRows& rows) {
+    gb::WriteFileAtomically(path, ExportText(formatter, rows));
+}
+
+}  // namespace gb::app
