@@ -1,6 +1,7 @@
 #include "app/core/export/ExportFile.h"
 
 #include "app/core/ListRows.h"
+#include "app/core/UiStrings.h"
 #include "app/core/export/ExportFormatter.h"
 #include "platform/FileIo.h"
 
@@ -23,6 +24,16 @@ void WriteExportFile(const std::filesystem::path& path, const ExportFormatter& f
                      const ListRows& rows) {
     // Buyers' names and addresses: for the user's eyes only, as the report.
     gb::WriteFileAtomically(path, ExportText(formatter, rows), gb::FileAccess::OwnerOnly);
+}
+
+std::string ExportCompleteText(std::size_t written, std::size_t chosen) {
+    std::string text = UiText(string_id::ExportComplete);
+    if (written != chosen) {
+        text += " Only " + std::to_string(written) + " of the " + std::to_string(chosen) +
+                " items were exported: the others left the profile while the export dialog "
+                "was open.";
+    }
+    return text;
 }
 
 }  // namespace gb::app
