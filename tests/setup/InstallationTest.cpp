@@ -250,15 +250,18 @@ TEST_F(InstallationTest, InstallsAndUninstallsLeavingTheUsersFiles) {
         << text;
 }
 
-// Setup run again into the same folder adds to the record of the first
-// installation: Remove takes away what either made, and the home folder is
-// as it was before.
+// Setup run again into the same folder, from a newer medium, adds to the
+// record of the first installation: Remove takes away what either made, and
+// the home folder is as it was before.
 TEST_F(InstallationTest, ReinstallIntoTheSameFolderThenRemoveLeavesTheHomeAsItWas) {
     MakeMedium("GoodServer.so");
     const std::map<fs::path, std::string> before = Contents(home_.Home());
     for (int run = 0; run < 2; ++run) {
         CInstaller installer = MakeInstaller();
         ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+        // The second medium is a newer one: its files differ.
+        WriteFileAtomically(medium_ / "Demo.pr_", CompressSzdd("a newer profile", 'o'));
+        WriteFileAtomically(medium_ / "Remove.ex_", CompressSzdd("#!/bin/sh\nexit 0\n", 'e'));
     }
     const std::optional<InstallManifest> record = RecordOf(Target());
     ASSERT_TRUE(record);
@@ -509,15 +512,28 @@ TEST_F(InstallationTest, RemoveWaitsWhileAProgramOfTheInstallationRuns) {
     CInstaller installer = MakeInstaller();
     ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
 
-    test::RunningProgram lotkeeper(Target() / "Lotkeeper");
-    ASSERT_TRUE(lotkeeper.Started());
-    EXPECT_EQ(RunningPrograms(Target()).Find(), std::vector<std::string>{"Lotkeeper"});
-    const std::map<fs::path, std::string> installed = Contents(home_.Root());
+    fs::copy_file(Target() / "Lotkeeper", Target() / "Template");
+    test::RunningProgram editor(Target() / "Template", InstanceLock(kTemplateInstanceName).File());
+    ASSERT_TRUE(editor.Started());
     std::vector<std::string> asked;
     const auto cancel = [&](const std::string& text) {
         asked.push_back(text);
         return RunningPrograms::Answer::Cancel;
     };
+    // Template alone holds Remove back.
+    EXPECT_FALSE(
+        RemoveInstallation(Target(), UserFolders::FromEnvironment(), FakeDesktopTools(), cancel));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Template is running from " + Target().string() +
+                            ". Close it first: nothing is changed while it runs.");
+    editor.Close();
+    fs::remove(Target() / "Template");
+    asked.clear();
+
+    test::RunningProgram lotkeeper(Target() / "Lotkeeper");
+    ASSERT_TRUE(lotkeeper.Started());
+    EXPECT_EQ(RunningPrograms(Target()).Find(), std::vector<std::string>{"Lotkeeper"});
+    const std::map<fs::path, std::string> installed = Contents(home_.Root());
     EXPECT_FALSE(
         RemoveInstallation(Target(), UserFolders::FromEnvironment(), FakeDesktopTools(), cancel));
     ASSERT_EQ(asked.size(), 1u);
@@ -549,6 +565,9 @@ TEST_F(InstallationTest, OnlyProgramsOfTheFolderThatRunAreFound) {
     ASSERT_TRUE(elsewhere.Started());
     EXPECT_TRUE(RunningPrograms(Target()).Find().empty());
     EXPECT_EQ(RunningPrograms(home_.Root()).Find(), std::vector<std::string>{"Lotkeeper"});
+    // Setup given a link to the program folder finds the program all the same.
+    fs::create_directory_symlink(home_.Root(), home_.Home() / "link");
+    EXPECT_EQ(RunningPrograms(home_.Home() / "link").Find(), std::vector<std::string>{"Lotkeeper"});
     elsewhere.Close();
     const fs::path lock = InstanceLock(kLotkeeperInstanceName).File();
     for (const std::string& text : {std::string(), std::string("garbage\n"),
@@ -665,6 +684,35 @@ TEST_F(InstallationTest, UninstallKeepsOtherProgramsFilesInFoldersItCreated) {
                   report.keptFolders.end())
             << folder;
     }
+}
+
+// Machine settings redirected into a folder that is not there yet: the
+// installation creates it, and Remove takes it away again.
+TEST_F(InstallationTest, MachineSettingsFolderTheInstallationMadeGoesWithIt) {
+    MakeMedium("GoodServer.so");
+    const fs::path machine = home_.Root() / "machine" / "settings";
+    home_.Set("GAVELBOOK_MACHINE_SETTINGS", machine.string());
+    CInstaller installer = MakeInstaller();
+    ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+    ASSERT_TRUE(fs::exists(machine / "classes.settings"));
+    const UninstallReport report =
+        UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_TRUE(report.Complete()) << ReportText(report);
+    EXPECT_FALSE(fs::exists(home_.Root() / "machine"));
+}
+
+// A settings file Lotkeeper wrote to after the installation stays, and
+// Remove does not claim that everything went.
+TEST_F(InstallationTest, RemoveThatKeptOnlyASettingsFileSaysSo) {
+    MakeMedium("GoodServer.so");
+    CInstaller installer = MakeInstaller();
+    ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+    Settings::CurrentUser().SetString(std::string(kApplication) + "\\Settings", "Mru", "kept");
+    const UninstallReport report =
+        UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_TRUE(report.kept.empty());
+    EXPECT_EQ(report.keptSettings, std::vector<fs::path>{home_.UserSettings()});
+    EXPECT_NE(ReportSummary(report), "Gavelbook was removed.");
 }
 
 // The machine's drop-down lists are the installation's own, whatever lists
