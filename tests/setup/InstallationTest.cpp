@@ -705,12 +705,15 @@ TEST_F(InstallationTest, MachineSettingsFolderTheInstallationMadeGoesWithIt) {
 // Remove does not claim that everything went.
 TEST_F(InstallationTest, RemoveThatKeptOnlyASettingsFileSaysSo) {
     MakeMedium("GoodServer.so");
+    // The settings folder was there before: it is not kept for the file in it.
+    fs::create_directories(home_.UserSettings().parent_path());
     CInstaller installer = MakeInstaller();
     ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
     Settings::CurrentUser().SetString(std::string(kApplication) + "\\Settings", "Mru", "kept");
     const UninstallReport report =
         UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
     EXPECT_TRUE(report.kept.empty());
+    EXPECT_TRUE(report.keptFolders.empty()) << ReportText(report);
     EXPECT_EQ(report.keptSettings, std::vector<fs::path>{home_.UserSettings()});
     EXPECT_NE(ReportSummary(report), "Gavelbook was removed.");
 }
