@@ -60,6 +60,7 @@ void TakeOut(std::vector<Entry>& entries, std::vector<fs::path>& refused, Outsid
 InstallPlaces::InstallPlaces(const fs::path& programFolder, const UserFolders& user)
     : program_(programFolder.lexically_normal()),
       machineFolder_(ScopedMachineSettings::FolderFor(program_).lexically_normal()),
+      menuFolder_(user.MenuFolder().lexically_normal()),
       desktop_(user.desktop.lexically_normal()),
       mimePackage_((user.MimeFolder() / "packages" / kMimePackageName).lexically_normal()) {
     {
@@ -70,15 +71,16 @@ InstallPlaces::InstallPlaces(const fs::path& programFolder, const UserFolders& u
         }
     }
     const fs::path userSettings = settingsFiles_.front().parent_path();
-    ownFolders_ = {program_, userSettings, machineFolder_, user.MenuFolder().lexically_normal()};
+    ownFolders_ = {program_, userSettings, machineFolder_, menuFolder_};
     placeFolders_ = ownFolders_;
     placeFolders_.push_back(mimePackage_.parent_path());
 }
 
 bool InstallPlaces::HoldsFile(const fs::path& path) const {
-    if (IsInside(path, program_) || IsInside(path, ownFolders_.back())) {
+    if (IsInside(path, program_) || IsInside(path, menuFolder_)) {
         return true;
     }
+    // The desktop is the user's: only the shortcuts Setup names there.
     const std::string name = path.filename().string();
     if (IsInside(path, desktop_) && path.parent_path() == desktop_) {
         return name.starts_with("gavelbook-") && name.ends_with(".desktop");

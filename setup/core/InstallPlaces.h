@@ -41,6 +41,7 @@ public:
 private:
     std::filesystem::path program_;
     std::filesystem::path machineFolder_;
+    std::filesystem::path menuFolder_;
     std::filesystem::path desktop_;
     std::filesystem::path mimePackage_;
     std::vector<std::filesystem::path> settingsFiles_;
