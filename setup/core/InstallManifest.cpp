@@ -173,6 +173,22 @@ std::optional<InstallManifest> ReadLines(std::string_view text, bool skipMalform
     return manifest;
 }
 
+// Opens `path` without waiting (a FIFO would block an open for reading) and
+// without following a link, and hands `read` the descriptor and size of a
+// regular file; anything else is not read.
+template <typename Read>
+void ReadRegularFile(const std::filesystem::path& path, Read read) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        read(descriptor, static_cast<std::uintmax_t>(status.st_size));
+    }
+    ::close(descriptor);
+}
+
 }  // namespace
 
 std::string InstallManifest::ToText() const {
@@ -211,16 +227,34 @@ InstallManifest InstallManifest::FromDamagedText(std::string_view text) {
     return *ReadLines(text, true);
 }
 
+std::optional<std::string> InstallManifest::ReadText(const std::filesystem::path& path) {
+    // Far more than the record of any installation holds.
+    constexpr std::uintmax_t kLargestRecord = 16u << 20;
+    std::optional<std::string> text;
+    ReadRegularFile(path, [&](int descriptor, std::uintmax_t size) {
+        if (size > kLargestRecord) {
+            return;
+        }
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return;
+            }
+            filled += static_cast<std::size_t>(got);
+        }
+        text = std::move(bytes);
+    });
+    return text;
+}
+
 std::optional<InstalledFile> InstallManifest::Fingerprint(const std::filesystem::path& path) {
-    // Opened without waiting (a FIFO would block an open for reading) and
-    // without following a link; only a regular file is read.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return std::nullopt;
-    }
-    struct stat status {};
     std::optional<InstalledFile> fingerprint;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    ReadRegularFile(path, [&](int descriptor, std::uintmax_t) {
         // Installed programs can be large: a piece at a time, never the whole file.
         std::array<char, 64 * 1024> piece;
         Fnv1a hash;
@@ -228,18 +262,15 @@ std::optional<InstalledFile> InstallManifest::Fingerprint(const std::filesystem:
         ssize_t got = 0;
         while ((got = ::read(descriptor, piece.data(), piece.size())) != 0) {
             if (got < 0 && errno != EINTR) {
-                break;
+                return;
             }
             if (got > 0) {
                 hash.Add(std::string_view(piece.data(), static_cast<std::size_t>(got)));
                 size += static_cast<std::uintmax_t>(got);
             }
         }
-        if (got == 0) {
-            fingerprint = InstalledFile{path, size, hash.Value()};
-        }
-    }
-    ::close(descriptor);
+        fingerprint = InstalledFile{path, size, hash.Value()};
+    });
     return fingerprint;
 }
 

@@ -67,6 +67,10 @@ public:
     // FromText takes them; the others are left out.
     static InstallManifest FromDamagedText(std::string_view text);
 
+    // The text of the record file at `path`, when it is a regular file of a
+    // record's size; read without waiting and without following a link.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+
     // A fingerprint of the contents of the regular file at `path` as it is
     // now, read in pieces; nothing when it cannot be read, or when the path
     // names a link, a folder, a FIFO, a device or a socket.

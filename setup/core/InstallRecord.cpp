@@ -32,7 +32,7 @@ std::string InstallRecord::Open(const fs::path& file, const InstallPlaces& place
     if (!fs::exists(file_, error)) {
         return {};
     }
-    const std::optional<std::string> text = ReadWholeFile(file_);
+    const std::optional<std::string> text = InstallManifest::ReadText(file_);
     std::optional<InstallManifest> earlier;
     if (text) {
         earlier = InstallManifest::FromText(*text);

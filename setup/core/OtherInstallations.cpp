@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "platform/Cp1252.h"
-#include "platform/FileIo.h"
 #include "platform/Settings.h"
 #include "setup/core/CInstaller.h"
 #include "setup/core/InstallPlaces.h"
@@ -51,7 +50,7 @@ OtherInstallations OtherInstallations::Find(const fs::path& programFolder,
         if (seen || !InstallManifest::IsPlainPath(folder) || SameFolder(folder, programFolder)) {
             continue;
         }
-        const std::optional<std::string> text = ReadWholeFile(folder / kManifestName);
+        const std::optional<std::string> text = InstallManifest::ReadText(folder / kManifestName);
         std::optional<InstallManifest> record =
             text ? InstallManifest::FromText(*text) : std::nullopt;
         if (record) {

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "platform/ComponentLibrary.h"
-#include "platform/FileIo.h"
 #include "platform/HResult.h"
 #include "platform/Settings.h"
 #include "setup/core/InstallPlaces.h"
@@ -270,7 +269,7 @@ void AddSection(std::string& text, std::string_view title, const std::vector<fs:
 UninstallReport UninstallFolder(const fs::path& programFolder, const UserFolders& user,
                                 const ProgramRunner& runner) {
     const fs::path recordFile = programFolder / kManifestName;
-    const std::optional<std::string> text = ReadWholeFile(recordFile);
+    const std::optional<std::string> text = InstallManifest::ReadText(recordFile);
     std::optional<InstallManifest> manifest;
     if (text) {
         manifest = InstallManifest::FromText(*text);

@@ -614,6 +614,27 @@ TEST_F(InstallationTest, LockPathHoldingNoRegularFileIsNoProgram) {
     }
 }
 
+// A FIFO in place of the record is not read: Remove says it cannot read the
+// record, and Setup puts it aside and goes on.
+TEST_F(InstallationTest, RecordThatIsAFifoIsNotWaitedOn) {
+    MakeMedium("GoodServer.so");
+    fs::create_directories(Target());
+    ASSERT_EQ(::mkfifo((Target() / kManifestName).c_str(), 0600), 0);
+    UninstallReport report;
+    ASSERT_TRUE(EndsInTime([&] {
+        report = UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    }));
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_TRUE(report.problems[0].starts_with("Cannot read the list of installed files"));
+    bool installed = false;
+    ASSERT_TRUE(EndsInTime([&] {
+        CInstaller installer = MakeInstaller();
+        installed = Install(installer, Target());
+    }));
+    EXPECT_TRUE(installed);
+    EXPECT_TRUE(RecordOf(Target()));
+}
+
 // The administrator removing a shared program folder waits for the programs
 // other users run from it, whose locks bear their user ids.
 TEST_F(InstallationTest, AsAdministratorRemoveWaitsForOtherUsersPrograms) {
