@@ -78,10 +78,8 @@ bool IsInstalledLibrary(const InstallManifest& manifest, const fs::path& library
 void UnregisterServers(const InstallManifest& manifest, UninstallReport& report) {
     for (const RegisteredServer& server : manifest.servers) {
         if (!IsInstalledLibrary(manifest, server.library)) {
-            report.problems.push_back(
-                "Not unregistered, as it is missing or not the library "
-                "installed: " +
-                server.library.string());
+            report.problems.push_back("Not unregistered, as it is missing or changed: " +
+                                      server.library.string());
             continue;
         }
         const ScopedMachineSettings machine(server.settingsFolder);

@@ -278,9 +278,9 @@ TEST_F(InstallationTest, ReinstallIntoTheSameFolderThenRemoveLeavesTheHomeAsItWa
 
 // A record that names things outside the installation (absolute, "../" and
 // relative paths, each with the fingerprint of the real file there, a folder,
-// a link out of the program folder, a FIFO, and libraries outside it or
-// linked into it) makes Remove touch, load or wait on none of them: it names
-// them as kept, and a reinstall does not carry them forward.
+// a link out of the program folder, a FIFO, and libraries outside it, linked
+// into it or not installed there) makes Remove touch, load or wait on none of
+// them: it names them, and a reinstall does not carry the outside ones forward.
 TEST_F(InstallationTest, RemoveTouchesNothingTheRecordNamesOutsideTheInstallation) {
     MakeMedium("GoodServer.so");
     CInstaller installer = MakeInstaller();
@@ -303,6 +303,8 @@ TEST_F(InstallationTest, RemoveTouchesNothingTheRecordNamesOutsideTheInstallatio
     fs::create_directories(outsideFolder);
     fs::copy_file(fs::path(GB_BIN_DIR) / "MarkingServer.so", library);
     fs::create_symlink(library, Target() / "libLinked.so");
+    // In the program folder, but not the library installed there.
+    fs::copy_file(library, Target() / "libForged.so");
     fs::create_symlink(victim.parent_path(), Target() / "out");
     ASSERT_EQ(::mkfifo((Target() / "pipe").c_str(), 0600), 0);
     WriteFileAtomically(home_.Root() / "empty", "");
@@ -312,7 +314,8 @@ TEST_F(InstallationTest, RemoveTouchesNothingTheRecordNamesOutsideTheInstallatio
         FileLine("relative.txt", relative) + FileLine(Target() / "out" / "victim.txt", victim) +
         FileLine(Target() / "pipe", home_.Root() / "empty") + "folder\t" + outsideFolder.string() +
         "\n" + "server\t" + library.string() + '\t' + Target().string() + "\n" + "server\t" +
-        (Target() / "libLinked.so").string() + '\t' + Target().string() + "\n";
+        (Target() / "libLinked.so").string() + '\t' + Target().string() + "\n" + "server\t" +
+        (Target() / "libForged.so").string() + '\t' + Target().string() + "\n";
     const std::string record = *ReadWholeFile(Target() / kManifestName);
 
     // Setup run again leaves the strange entries out of the record.
@@ -332,7 +335,12 @@ TEST_F(InstallationTest, RemoveTouchesNothingTheRecordNamesOutsideTheInstallatio
         report = UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
     }));
     fs::current_path(oldCurrent);
-    EXPECT_FALSE(fs::exists(mark)) << "a library outside the program folder was loaded";
+    EXPECT_FALSE(fs::exists(mark)) << "a library that is not the one installed was loaded";
+    EXPECT_NE(std::find(report.problems.begin(), report.problems.end(),
+                        "Not unregistered, as it is missing or changed: " +
+                            (Target() / "libForged.so").string()),
+              report.problems.end())
+        << ReportText(report);
     for (const fs::path& file : {outside, sibling, relative, victim}) {
         EXPECT_EQ(ReadWholeFile(file), "the user's " + file.filename().string());
     }
