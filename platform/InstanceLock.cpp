@@ -1,12 +1,12 @@
 #include "platform/InstanceLock.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "platform/FileIo.h"
+#include "platform/RegularFile.h"
+
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -17,30 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The first bytes of the lock file, read without waiting and without
-// following a link; nothing when the path holds anything but a regular file.
-// Any local user can put something at a lock path in the shared temporary
-// folder: a FIFO or a device there must not hang or feed the caller.
+// The first bytes of the lock file; nothing when the path holds anything but
+// a regular file. Any local user can put something at a lock path in the
+// shared temporary folder: a FIFO or a device there must not hang or feed the
+// caller.
 std::optional<std::string> LockText(const fs::path& file, std::size_t limit) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
+    std::optional<RegularFile> lock = RegularFile::Open(file);
+    if (!lock) {
         return std::nullopt;
     }
-    std::optional<std::string> text;
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        std::string bytes(limit, '\0');
-        ssize_t got = 0;
-        do {
-            got = ::read(descriptor, bytes.data(), bytes.size());
-        } while (got < 0 && errno == EINTR);
-        if (got >= 0) {
-            bytes.resize(static_cast<std::size_t>(got));
-            text = std::move(bytes);
-        }
+    std::string bytes(limit, '\0');
+    const ssize_t got = lock->Read(bytes.data(), bytes.size());
+    if (got < 0) {
+        return std::nullopt;
     }
-    ::close(descriptor);
-    return text;
+    bytes.resize(static_cast<std::size_t>(got));
+    return bytes;
 }
 
 // The process id on the lock's first line; nothing when there is none.
@@ -79,16 +71,14 @@ std::vector<InstanceLock> InstanceLock::OfAllUsers(std::string_view programName)
     std::vector<fs::path> folders{RuntimeFolder()};
     std::error_code error;
     folders.push_back(fs::temp_directory_path(error));
-    for (const fs::directory_entry& user : fs::directory_iterator("/run/user", error)) {
-        folders.push_back(user.path());
-    }
+    ForEachEntry("/run/user", [&](const fs::path& user) { folders.push_back(user); });
     const std::string prefix = std::string(programName) + '-';
     std::vector<InstanceLock> locks;
     for (const fs::path& folder : folders) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-            const std::string name = entry.path().filename().string();
+        ForEachEntry(folder, [&](const fs::path& entry) {
+            const std::string name = entry.filename().string();
             if (!name.starts_with(prefix) || !name.ends_with(".lock")) {
-                continue;
+                return;
             }
             const std::string_view uid(name.data() + prefix.size(),
                                        name.size() - prefix.size() - 5);
@@ -96,12 +86,12 @@ std::vector<InstanceLock> InstanceLock::OfAllUsers(std::string_view programName)
                 !uid.empty() && uid.find_first_not_of("0123456789") == std::string_view::npos;
             const bool seen =
                 std::any_of(locks.begin(), locks.end(), [&](const InstanceLock& lock) {
-                    return fs::equivalent(lock.File(), entry.path(), error);
+                    return fs::equivalent(lock.File(), entry, error);
                 });
             if (numeric && !seen) {
-                locks.push_back(AtFile(entry.path()));
+                locks.push_back(AtFile(entry));
             }
-        }
+        });
     }
     return locks;
 }

@@ -1,11 +1,8 @@
 #include "setup/core/InstallManifest.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/RegularFile.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -173,22 +170,6 @@ std::optional<InstallManifest> ReadLines(std::string_view text, bool skipMalform
     return manifest;
 }
 
-// Opens `path` without waiting (a FIFO would block an open for reading) and
-// without following a link, and hands `read` the descriptor and size of a
-// regular file; anything else is not read.
-template <typename Read>
-void ReadRegularFile(const std::filesystem::path& path, Read read) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        read(descriptor, static_cast<std::uintmax_t>(status.st_size));
-    }
-    ::close(descriptor);
-}
-
 }  // namespace
 
 std::string InstallManifest::ToText() const {
@@ -230,48 +211,40 @@ InstallManifest InstallManifest::FromDamagedText(std::string_view text) {
 std::optional<std::string> InstallManifest::ReadText(const std::filesystem::path& path) {
     // Far more than the record of any installation holds.
     constexpr std::uintmax_t kLargestRecord = 16u << 20;
-    std::optional<std::string> text;
-    ReadRegularFile(path, [&](int descriptor, std::uintmax_t size) {
-        if (size > kLargestRecord) {
-            return;
+    std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file || file->Size() > kLargestRecord) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(file->Size()), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = file->Read(bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0) {
+            return std::nullopt;
         }
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                return;
-            }
-            filled += static_cast<std::size_t>(got);
-        }
-        text = std::move(bytes);
-    });
-    return text;
+        filled += static_cast<std::size_t>(got);
+    }
+    return bytes;
 }
 
 std::optional<InstalledFile> InstallManifest::Fingerprint(const std::filesystem::path& path) {
-    std::optional<InstalledFile> fingerprint;
-    ReadRegularFile(path, [&](int descriptor, std::uintmax_t) {
-        // Installed programs can be large: a piece at a time, never the whole file.
-        std::array<char, 64 * 1024> piece;
-        Fnv1a hash;
-        std::uintmax_t size = 0;
-        ssize_t got = 0;
-        while ((got = ::read(descriptor, piece.data(), piece.size())) != 0) {
-            if (got < 0 && errno != EINTR) {
-                return;
-            }
-            if (got > 0) {
-                hash.Add(std::string_view(piece.data(), static_cast<std::size_t>(got)));
-                size += static_cast<std::uintmax_t>(got);
-            }
-        }
-        fingerprint = InstalledFile{path, size, hash.Value()};
-    });
-    return fingerprint;
+    std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    // Installed programs can be large: a piece at a time, never the whole file.
+    std::array<char, 64 * 1024> piece;
+    Fnv1a hash;
+    std::uintmax_t size = 0;
+    ssize_t got = 0;
+    while ((got = file->Read(piece.data(), piece.size())) > 0) {
+        hash.Add(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+        size += static_cast<std::uintmax_t>(got);
+    }
+    if (got < 0) {
+        return std::nullopt;
+    }
+    return InstalledFile{path, size, hash.Value()};
 }
 
 }  // namespace gb::setup

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/ComponentLibrary.h"
+#include "platform/FileIo.h"
 #include "platform/HResult.h"
 #include "platform/Settings.h"
 #include "setup/core/InstallPlaces.h"
@@ -178,12 +179,11 @@ bool HoldsOnlyDesktopCaches(const fs::path& folder, const UserFolders& user) {
         return !fs::exists(folder / "packages", error) && !error;
     }
     if (folder == user.ApplicationsFolder()) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-            if (entry.path().filename() != "mimeinfo.cache") {
-                return false;
-            }
-        }
-        return !error;
+        bool onlyTheCache = true;
+        const bool readWhole = ForEachEntry(folder, [&](const fs::path& entry) {
+            onlyTheCache = onlyTheCache && entry.filename() == "mimeinfo.cache";
+        });
+        return readWhole && onlyTheCache;
     }
     return false;
 }
