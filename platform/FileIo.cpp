@@ -404,4 +404,14 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     writer.Commit();
 }
 
+bool ForEachEntry(const std::filesystem::path& folder,
+                  const std::function<void(const std::filesystem::path&)>& visit) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        visit(entry->path());
+    }
+    return !error;
+}
+
 }  // namespace gb

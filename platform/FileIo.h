@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,5 +76,12 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 // rwx------ for OwnerOnly, else rwxrwxrwx less the umask. Folders that exist
 // are left as they are. False when the folder is not there afterwards.
 bool CreateFolders(const std::filesystem::path& folder, FileAccess access);
+
+// Calls `visit` with the path of each entry of `folder`. Reading a folder can
+// fail part of the way (a folder removed meanwhile, an I/O error), where a
+// range-for over a directory_iterator throws; this stops there instead. False
+// when the folder could not be read to its end.
+bool ForEachEntry(const std::filesystem::path& folder,
+                  const std::function<void(const std::filesystem::path&)>& visit);
 
 }  // namespace gb

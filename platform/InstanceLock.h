@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace gb {
 
@@ -24,13 +25,24 @@ public:
 
     // The program file of the running process the lock names; nothing when
     // there is no lock, it names no process, or that process has ended.
+    // Anything at the lock path but a regular file counts as no lock.
     std::optional<std::filesystem::path> HolderProgram() const;
+
+    // The locks of `programName` of every user found in the runtime folders
+    // this process can see: its own, each user's under /run/user and the
+    // temporary folder. For the administrator, whose own lock tells nothing
+    // of the programs other users run.
+    static std::vector<InstanceLock> OfAllUsers(std::string_view programName);
 
     // The user's runtime folder, $XDG_RUNTIME_DIR, when it is a folder; else
     // the temporary folder.
     static std::filesystem::path RuntimeFolder();
 
 private:
+    InstanceLock() = default;
+    // The lock at `file`, with the socket beside it.
+    static InstanceLock AtFile(const std::filesystem::path& file);
+
     std::filesystem::path file_;
     std::filesystem::path socket_;
 };

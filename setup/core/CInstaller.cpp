@@ -169,8 +169,9 @@ bool CInstaller::SetTargetFolder(const fs::path& path) {
     if (absolute != target_ || !recordOpened_) {
         target_ = absolute;
         recordOpened_ = true;
-        if (const std::string problem = record_.Open(target_ / kManifestName); !problem.empty()) {
-            Log(problem);
+        recordNotice_ = record_.Open(target_ / kManifestName, InstallPlaces(target_, user_));
+        if (!recordNotice_.empty()) {
+            Log(recordNotice_);
         }
     }
     return CreateDirectoryTree(target_);

@@ -37,6 +37,9 @@ public:
     const UserFolders& User() const { return user_; }
     const InstallPlan& Plan() const { return plan_; }
     InstallRecord& Record() { return record_; }
+    // What is to be told of the record of an earlier installation in the
+    // target folder (that it could not be read, say); empty when nothing.
+    const std::string& RecordNotice() const { return recordNotice_; }
 
     // The target folder becomes `path`, made absolute, and is created. Refuses
     // (with a log line) paths that are empty, too long or hold control characters.
@@ -95,6 +98,7 @@ private:
     std::string log_;
     LogListener listener_;
     InstallRecord record_;
+    std::string recordNotice_;
     bool recordOpened_ = false;
     bool madeDesktopShortcut_ = false;
 };

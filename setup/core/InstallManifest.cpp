@@ -1,9 +1,10 @@
 #include "setup/core/InstallManifest.h"
 
+#include "platform/RegularFile.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 
 namespace gb::setup {
@@ -84,6 +85,91 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325ULL;
 };
 
+// The fields of one line, unescaped; nothing when an escape is malformed.
+std::optional<std::vector<std::string>> SplitLine(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        std::optional<std::string> field = Unescape(line.substr(start, tab - start));
+        if (!field) {
+            return std::nullopt;
+        }
+        fields.push_back(std::move(*field));
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+// Adds the entry of `fields` to `manifest`, or the first path of it that is
+// not plain to its refused ones; false when the line is malformed.
+bool AddEntry(const std::vector<std::string>& fields, InstallManifest& manifest) {
+    const std::string& kind = fields[0];
+    const auto plain = [&](std::initializer_list<std::size_t> paths) {
+        for (const std::size_t field : paths) {
+            if (!InstallManifest::IsPlainPath(fields[field])) {
+                manifest.refused.emplace_back(fields[field]);
+                return false;
+            }
+        }
+        return true;
+    };
+    if (kind == "file" && fields.size() == 4) {
+        const auto size = ParseNumber<std::uintmax_t>(fields[2]);
+        const auto fingerprint = ParseNumber<std::uint64_t>(fields[3]);
+        if (!size || !fingerprint) {
+            return false;
+        }
+        if (plain({1})) {
+            manifest.files.push_back({fields[1], *size, *fingerprint});
+        }
+    } else if (kind == "folder" && fields.size() == 2) {
+        if (plain({1})) {
+            manifest.folders.emplace_back(fields[1]);
+        }
+    } else if (kind == "value" && fields.size() == 4) {
+        if (plain({1})) {
+            manifest.values.push_back({fields[1], fields[2], fields[3]});
+        }
+    } else if (kind == "key" && fields.size() == 3) {
+        if (plain({1})) {
+            manifest.keys.push_back({fields[1], fields[2]});
+        }
+    } else if (kind == "settings" && fields.size() == 2) {
+        if (plain({1})) {
+            manifest.settingsFiles.emplace_back(fields[1]);
+        }
+    } else if (kind == "server" && fields.size() == 3) {
+        if (plain({1, 2})) {
+            manifest.servers.push_back({fields[1], fields[2]});
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Reads `text` line by line; a malformed line ends the reading with nothing
+// unless `skipMalformed`.
+std::optional<InstallManifest> ReadLines(std::string_view text, bool skipMalformed) {
+    InstallManifest manifest;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty()) {
+            continue;
+        }
+        const std::optional<std::vector<std::string>> fields = SplitLine(line);
+        if ((!fields || !AddEntry(*fields, manifest)) && !skipMalformed) {
+            return std::nullopt;
+        }
+    }
+    return manifest;
+}
+
 }  // namespace
 
 std::string InstallManifest::ToText() const {
@@ -110,56 +196,39 @@ std::string InstallManifest::ToText() const {
     return text;
 }
 
+bool InstallManifest::IsPlainPath(const std::filesystem::path& path) {
+    return path.is_absolute() && path.has_filename() && path == path.lexically_normal();
+}
+
 std::optional<InstallManifest> InstallManifest::FromText(std::string_view text) {
-    InstallManifest manifest;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty()) {
-            continue;
-        }
-        std::vector<std::string> fields;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t tab = line.find('\t', start);
-            std::optional<std::string> field = Unescape(line.substr(start, tab - start));
-            if (!field) {
-                return std::nullopt;
-            }
-            fields.push_back(std::move(*field));
-            if (tab == std::string_view::npos) {
-                break;
-            }
-            start = tab + 1;
-        }
-        const std::string& kind = fields[0];
-        if (kind == "file" && fields.size() == 4) {
-            const auto size = ParseNumber<std::uintmax_t>(fields[2]);
-            const auto fingerprint = ParseNumber<std::uint64_t>(fields[3]);
-            if (!size || !fingerprint) {
-                return std::nullopt;
-            }
-            manifest.files.push_back({fields[1], *size, *fingerprint});
-        } else if (kind == "folder" && fields.size() == 2) {
-            manifest.folders.emplace_back(fields[1]);
-        } else if (kind == "value" && fields.size() == 4) {
-            manifest.values.push_back({fields[1], fields[2], fields[3]});
-        } else if (kind == "key" && fields.size() == 3) {
-            manifest.keys.push_back({fields[1], fields[2]});
-        } else if (kind == "settings" && fields.size() == 2) {
-            manifest.settingsFiles.emplace_back(fields[1]);
-        } else if (kind == "server" && fields.size() == 3) {
-            manifest.servers.push_back({fields[1], fields[2]});
-        } else {
+    return ReadLines(text, false);
+}
+
+InstallManifest InstallManifest::FromDamagedText(std::string_view text) {
+    return *ReadLines(text, true);
+}
+
+std::optional<std::string> InstallManifest::ReadText(const std::filesystem::path& path) {
+    // Far more than the record of any installation holds.
+    constexpr std::uintmax_t kLargestRecord = 16u << 20;
+    std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file || file->Size() > kLargestRecord) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(file->Size()), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = file->Read(bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0) {
             return std::nullopt;
         }
+        filled += static_cast<std::size_t>(got);
     }
-    return manifest;
+    return bytes;
 }
 
 std::optional<InstalledFile> InstallManifest::Fingerprint(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::optional<RegularFile> file = RegularFile::Open(path);
     if (!file) {
         return std::nullopt;
     }
@@ -167,12 +236,12 @@ std::optional<InstalledFile> InstallManifest::Fingerprint(const std::filesystem:
     std::array<char, 64 * 1024> piece;
     Fnv1a hash;
     std::uintmax_t size = 0;
-    while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
-        const auto got = static_cast<std::size_t>(file.gcount());
-        hash.Add(std::string_view(piece.data(), got));
-        size += got;
+    ssize_t got = 0;
+    while ((got = file->Read(piece.data(), piece.size())) > 0) {
+        hash.Add(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+        size += static_cast<std::uintmax_t>(got);
     }
-    if (file.bad()) {
+    if (got < 0) {
         return std::nullopt;
     }
     return InstalledFile{path, size, hash.Value()};

@@ -3,8 +3,9 @@
 // "Installed.lst": every file it wrote (with a fingerprint of its contents),
 // every folder it created, every settings value, every settings key and
 // settings file it created, and every component library it registered. The
-// uninstaller removes exactly what the record names, and of the files only
-// those still as they were installed.
+// uninstaller removes what the record names inside the installation's places
+// (InstallPlaces), and of the files only those still as they were installed.
+// Every path in it is absolute and plain: an entry naming another is refused.
 //
 // One entry per line, fields separated by tabs; '%', tab and line breaks in
 // fields are written as %XX.
@@ -55,14 +56,28 @@ public:
     std::vector<InstalledKey> keys;
     std::vector<std::filesystem::path> settingsFiles;  // created by the installation
     std::vector<RegisteredServer> servers;
+    // The paths of entries read but not taken; never written back.
+    std::vector<std::filesystem::path> refused;
 
     std::string ToText() const;
-    // Nothing when a line is malformed.
+    // Nothing when a line is malformed. Entries whose paths are not plain go
+    // to `refused`.
     static std::optional<InstallManifest> FromText(std::string_view text);
+    // What can be read of a damaged record: the well-formed lines, as
+    // FromText takes them; the others are left out.
+    static InstallManifest FromDamagedText(std::string_view text);
 
-    // A fingerprint of the file's contents as it is now, read in pieces;
-    // nothing when it cannot be read.
+    // The text of the record file at `path`, when it is a regular file of a
+    // record's size; read without waiting and without following a link.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+    // A fingerprint of the contents of the regular file at `path` as it is
+    // now, read in pieces; nothing when it cannot be read, or when the path
+    // names a link, a folder, a FIFO, a device or a socket.
     static std::optional<InstalledFile> Fingerprint(const std::filesystem::path& path);
+
+    // An absolute path without "." or ".." parts, doubled or trailing slashes.
+    static bool IsPlainPath(const std::filesystem::path& path);
 };
 
 }  // namespace gb::setup

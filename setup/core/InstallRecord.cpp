@@ -25,21 +25,30 @@ bool AddOnce(std::vector<Entry>& entries, const Entry& entry, Same same) {
 
 }  // namespace
 
-std::string InstallRecord::Open(const fs::path& file) {
+std::string InstallRecord::Open(const fs::path& file, const InstallPlaces& places) {
     file_ = file;
     manifest_ = {};
     std::error_code error;
     if (!fs::exists(file_, error)) {
         return {};
     }
-    const std::optional<std::string> text = ReadWholeFile(file_);
+    const std::optional<std::string> text = InstallManifest::ReadText(file_);
     std::optional<InstallManifest> earlier;
     if (text) {
         earlier = InstallManifest::FromText(*text);
     }
+    manifest_ = earlier ? std::move(*earlier) : InstallManifest::FromDamagedText(text.value_or(""));
+    places.Confine(manifest_);
+    std::string leftOut;
+    for (const fs::path& path : manifest_.refused) {
+        leftOut += "\n    " + path.string();
+    }
+    manifest_.refused.clear();
     if (earlier) {
-        manifest_ = std::move(*earlier);
-        return {};
+        return leftOut.empty() ? std::string()
+                               : "The list of an earlier installation names what is not part of "
+                                 "it; left out:" +
+                                     leftOut;
     }
     const fs::path aside = file_.string() + ".unreadable";
     fs::rename(file_, aside, error);
@@ -52,8 +61,27 @@ std::string InstallRecord::Open(const fs::path& file) {
         file_.clear();
         return problem;
     }
+    Adopt(places, aside);
     return "The list of an earlier installation cannot be read; it was kept as " + aside.string() +
-           ". What that installation made is not removed with this one.";
+           ". This installation takes over what it finds of the earlier one, to be removed "
+           "with it.";
+}
+
+void InstallRecord::Adopt(const InstallPlaces& places, const fs::path& aside) {
+    std::error_code error;
+    for (const fs::path& folder : places.OwnFolders()) {
+        if (fs::is_directory(fs::symlink_status(folder, error))) {
+            AddOnce(manifest_.folders, folder, std::equal_to<>());
+        }
+    }
+    for (const fs::path& settings : places.SettingsFiles()) {
+        if (fs::is_regular_file(fs::symlink_status(settings, error))) {
+            AddOnce(manifest_.settingsFiles, settings, std::equal_to<>());
+        }
+    }
+    if (const std::optional<InstalledFile> record = InstallManifest::Fingerprint(aside)) {
+        manifest_.files.push_back(*record);
+    }
 }
 
 bool InstallRecord::AddFile(const InstalledFile& file) {
@@ -108,6 +136,11 @@ bool InstallRecord::AddServer(const RegisteredServer& server) {
     AddOnce(manifest_.servers, server, [](const RegisteredServer& a, const RegisteredServer& b) {
         return a.library == b.library && a.settingsFolder == b.settingsFolder;
     });
+    return Save();
+}
+
+bool InstallRecord::AddSettingsFile(const fs::path& file) {
+    AddOnce(manifest_.settingsFiles, file, std::equal_to<>());
     return Save();
 }
 

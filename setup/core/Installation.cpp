@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 #include "setup/core/CRegKey3.h"
+#include "setup/core/OtherInstallations.h"
 #include "setup/core/ProgramDefaults.h"
 #include "setup/core/ScopedMachineSettings.h"
 
@@ -78,10 +79,15 @@ bool CreateShortcuts(CInstaller& installer, const fs::path& folder) {
     return true;
 }
 
+// The uninstall entry names the last installation's Remove; every
+// installation adds its folder to the list beside it, so that Remove knows
+// which shared pieces another installation still uses.
 bool WriteUninstallEntry(CInstaller& installer) {
     CRegKey3 key(Settings::CurrentUser(), "Microsoft", "Windows\\CurrentVersion", "Uninstall",
                  &installer.Record());
-    return key.WriteString("Gavelbook_Sellers", "DisplayName",
+    return key.WriteString("Gavelbook_Sellers\\" + std::string(kInstallationsName),
+                           installer.TargetFolder().string(), "") &&
+           key.WriteString("Gavelbook_Sellers", "DisplayName",
                            "Gavelbook for Sellers - Norvel Software") &&
            key.WriteString("Gavelbook_Sellers", "UninstallString",
                            (installer.TargetFolder() /

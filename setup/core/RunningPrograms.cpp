@@ -1,5 +1,8 @@
 #include "setup/core/RunningPrograms.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <optional>
 
 #include "interfaces/InstanceNames.h"
@@ -23,11 +26,20 @@ std::vector<std::string> RunningPrograms::InstalledInstanceNames() {
 }
 
 std::vector<std::string> RunningPrograms::Find() const {
+    // The administrator may remove a folder that other users run programs
+    // from: their locks count too.
+    const bool everyUser = ::geteuid() == 0;
     std::vector<std::string> running;
     for (const std::string& name : instanceNames_) {
-        const std::optional<fs::path> program = InstanceLock(name).HolderProgram();
-        if (program && program->parent_path() == folder_) {
-            running.push_back(program->filename().string());
+        const std::vector<InstanceLock> locks =
+            everyUser ? InstanceLock::OfAllUsers(name) : std::vector{InstanceLock(name)};
+        for (const InstanceLock& lock : locks) {
+            const std::optional<fs::path> program = lock.HolderProgram();
+            if (program && program->parent_path() == folder_ &&
+                std::find(running.begin(), running.end(), program->filename().string()) ==
+                    running.end()) {
+                running.push_back(program->filename().string());
+            }
         }
     }
     return running;

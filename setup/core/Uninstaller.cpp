@@ -1,11 +1,15 @@
 #include "setup/core/Uninstaller.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/ComponentLibrary.h"
 #include "platform/FileIo.h"
 #include "platform/HResult.h"
 #include "platform/Settings.h"
+#include "setup/core/InstallPlaces.h"
+#include "setup/core/InstallRecord.h"
+#include "setup/core/OtherInstallations.h"
 #include "setup/core/ScopedMachineSettings.h"
 
 namespace gb::setup {
@@ -51,8 +55,34 @@ void RemoveListed(const fs::path& path, UninstallReport& report) {
     }
 }
 
+// Adds `path` to `paths` unless it is there.
+void ListOnce(std::vector<fs::path>& paths, const fs::path& path) {
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+        paths.push_back(path);
+    }
+}
+
+// Whether `library` is as the installation wrote it: only then is its code
+// the installation's own, to be loaded.
+bool IsInstalledLibrary(const InstallManifest& manifest, const fs::path& library) {
+    const std::optional<InstalledFile> now = InstallManifest::Fingerprint(library);
+    return now && std::any_of(manifest.files.begin(), manifest.files.end(),
+                              [&](const InstalledFile& file) {
+                                  return file.path == library && file.size == now->size &&
+                                         file.fingerprint == now->fingerprint;
+                              });
+}
+
+// The record's libraries lie in the program folder (InstallPlaces): each is
+// loaded to unregister itself only while it is the one installed. The keys
+// its registration added are in the record, and go with the settings.
 void UnregisterServers(const InstallManifest& manifest, UninstallReport& report) {
     for (const RegisteredServer& server : manifest.servers) {
+        if (!IsInstalledLibrary(manifest, server.library)) {
+            report.problems.push_back("Not unregistered, as it is missing or changed: " +
+                                      server.library.string());
+            continue;
+        }
         const ScopedMachineSettings machine(server.settingsFolder);
         std::string error;
         const ComponentLibrary* library = ComponentLibrary::Load(server.library, &error);
@@ -65,8 +95,13 @@ void UnregisterServers(const InstallManifest& manifest, UninstallReport& report)
     }
 }
 
-void DeleteSettings(const InstallManifest& manifest, UninstallReport& report) {
+void DeleteSettings(const InstallManifest& manifest, const OtherInstallations& others,
+                    UninstallReport& report) {
     for (const InstalledKey& key : manifest.keys) {
+        if (others.UseKey(key)) {
+            ListOnce(report.shared, key.settingsFile);
+            continue;
+        }
         if (!Settings::ForFile(key.settingsFile).Edit([&](SettingsKey& root) {
                 root.RemoveKey(key.key);
                 PruneEmptyKeys(root, ParentKey(key.key));
@@ -76,6 +111,10 @@ void DeleteSettings(const InstallManifest& manifest, UninstallReport& report) {
         }
     }
     for (const InstalledValue& value : manifest.values) {
+        if (others.UseValue(value)) {
+            ListOnce(report.shared, value.settingsFile);
+            continue;
+        }
         if (!Settings::ForFile(value.settingsFile).Edit([&](SettingsKey& root) {
                 if (SettingsKey* key = root.FindKey(value.key); key != nullptr) {
                     key->RemoveValue(value.name);
@@ -97,17 +136,31 @@ void DeleteSettings(const InstallManifest& manifest, UninstallReport& report) {
     }
 }
 
-void RemoveFiles(const InstallManifest& manifest, UninstallReport& report) {
+void RemoveFiles(const InstallManifest& manifest, const OtherInstallations& others,
+                 UninstallReport& report) {
     for (auto file = manifest.files.rbegin(); file != manifest.files.rend(); ++file) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file->path, error);
+        if (!fs::exists(status)) {
+            continue;  // already gone
+        }
+        if (!fs::is_regular_file(status)) {
+            report.foreign.push_back(file->path);
+            continue;
+        }
+        if (others.UseFile(file->path)) {
+            report.shared.push_back(file->path);
+            continue;
+        }
         const std::optional<InstalledFile> now = InstallManifest::Fingerprint(file->path);
         if (!now) {
-            continue;  // already gone
+            report.problems.push_back("Cannot read " + file->path.string());
+            continue;
         }
         if (now->size != file->size || now->fingerprint != file->fingerprint) {
             report.kept.push_back(file->path);
             continue;
         }
-        std::error_code error;
         if (fs::remove(file->path, error)) {
             report.removed.push_back(file->path);
         } else {
@@ -126,12 +179,11 @@ bool HoldsOnlyDesktopCaches(const fs::path& folder, const UserFolders& user) {
         return !fs::exists(folder / "packages", error) && !error;
     }
     if (folder == user.ApplicationsFolder()) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-            if (entry.path().filename() != "mimeinfo.cache") {
-                return false;
-            }
-        }
-        return !error;
+        bool onlyTheCache = true;
+        const bool readWhole = ForEachEntry(folder, [&](const fs::path& entry) {
+            onlyTheCache = onlyTheCache && entry.filename() == "mimeinfo.cache";
+        });
+        return readWhole && onlyTheCache;
     }
     return false;
 }
@@ -143,7 +195,7 @@ void RemoveCreatedFolders(const InstallManifest& manifest, const UserFolders& us
                           UninstallReport& report) {
     for (auto folder = manifest.folders.rbegin(); folder != manifest.folders.rend(); ++folder) {
         std::error_code error;
-        if (!fs::is_directory(*folder, error)) {
+        if (!fs::is_directory(fs::symlink_status(*folder, error))) {
             continue;
         }
         if (HoldsOnlyDesktopCaches(*folder, user)) {
@@ -158,6 +210,43 @@ void RemoveCreatedFolders(const InstallManifest& manifest, const UserFolders& us
             report.problems.push_back("Cannot remove " + folder->string() + ": " + error.message());
         } else {
             report.removed.push_back(*folder);
+        }
+    }
+}
+
+// The uninstall entry that another installation shares goes on naming a
+// Remove that is there: that installation's.
+void HandOverUninstallEntry(const fs::path& programFolder, const OtherInstallations& others) {
+    Settings& user = Settings::CurrentUser();
+    const fs::path command = user.GetString(kUninstallKey, "UninstallString", "");
+    if (!others.Folders().empty() && command.parent_path() == programFolder) {
+        user.SetString(kUninstallKey, "UninstallString",
+                       (others.Folders().front() / command.filename()).string());
+    }
+}
+
+// What this installation created and kept for another installation that
+// still uses it goes into that one's record, to be removed with it.
+void HandOverKept(const UninstallReport& report, const OtherInstallations& others,
+                  const UserFolders& user) {
+    if (report.shared.empty()) {
+        return;
+    }
+    const fs::path heir = others.Folders().front();
+    const InstallPlaces places(heir, user);
+    InstallRecord record;
+    if (!record.Open(heir / kManifestName, places).empty()) {
+        return;
+    }
+    // The record lists folders outermost first; the report, innermost first.
+    for (auto folder = report.keptFolders.rbegin(); folder != report.keptFolders.rend(); ++folder) {
+        if (places.HoldsFolder(*folder)) {
+            record.AddFolder(*folder);
+        }
+    }
+    for (const fs::path& file : report.keptSettings) {
+        if (places.HoldsSettingsFile(file)) {
+            record.AddSettingsFile(file);
         }
     }
 }
@@ -178,7 +267,7 @@ void AddSection(std::string& text, std::string_view title, const std::vector<fs:
 UninstallReport UninstallFolder(const fs::path& programFolder, const UserFolders& user,
                                 const ProgramRunner& runner) {
     const fs::path recordFile = programFolder / kManifestName;
-    const std::optional<std::string> text = ReadWholeFile(recordFile);
+    const std::optional<std::string> text = InstallManifest::ReadText(recordFile);
     std::optional<InstallManifest> manifest;
     if (text) {
         manifest = InstallManifest::FromText(*text);
@@ -188,14 +277,20 @@ UninstallReport UninstallFolder(const fs::path& programFolder, const UserFolders
         report.problems.push_back("Cannot read the list of installed files " + recordFile.string());
         return report;
     }
+    InstallPlaces(programFolder, user).Confine(*manifest);
+    report.foreign = manifest->refused;
+    const OtherInstallations others = OtherInstallations::Find(programFolder, user);
+    report.sharedWith = others.Folders();
     UnregisterServers(*manifest, report);
-    DeleteSettings(*manifest, report);
-    RemoveFiles(*manifest, report);
+    DeleteSettings(*manifest, others, report);
+    HandOverUninstallEntry(programFolder, others);
+    RemoveFiles(*manifest, others, report);
     // The desktop forgets the file type and the menu entries only once its
     // databases are built again without them.
     RefreshDesktopDatabases(user, runner);
     RemoveListed(recordFile, report);
     RemoveCreatedFolders(*manifest, user, report);
+    HandOverKept(report, others, user);
     return report;
 }
 
@@ -221,6 +316,9 @@ std::string ReportSummary(const UninstallReport& report) {
         return "Not everything Gavelbook installed was taken away: what is listed as kept below "
                "is still there.";
     }
+    if (!report.foreign.empty() || !report.shared.empty()) {
+        return "Gavelbook was removed; what is listed as kept below was not its own to remove.";
+    }
     return "Gavelbook was removed.";
 }
 
@@ -231,6 +329,15 @@ std::string ReportText(const UninstallReport& report) {
     AddSection(text, "Kept, as they hold files the installation did not make:", report.keptFolders);
     AddSection(text,
                "Kept, as they hold settings the installation did not write:", report.keptSettings);
+    AddSection(text, "Kept, as they are not part of this installation:", report.foreign);
+    if (!report.shared.empty()) {
+        std::string users;
+        for (const fs::path& folder : report.sharedWith) {
+            users += (users.empty() ? "" : ", ") + folder.string();
+        }
+        AddSection(text,
+                   "Kept, as the installation in " + users + " still uses them:", report.shared);
+    }
     if (!report.problems.empty()) {
         text += "Problems:\n";
         for (const std::string& problem : report.problems) {

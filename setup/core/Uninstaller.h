@@ -5,6 +5,10 @@
 // file type and menu entries, and removes the folders it created once they
 // are empty. Files the user changed since (a profile worked on, say), folders
 // that were there before and everything the installation did not write stay.
+// It trusts no entry of the record: only those inside the installation's
+// places are taken (InstallPlaces), only regular files are read or deleted,
+// only an unchanged library of the program folder is loaded to unregister
+// it, and what another installation's record lists stays.
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +26,13 @@ struct UninstallReport {
     std::vector<std::filesystem::path> kept;          // files changed since the installation
     std::vector<std::filesystem::path> keptFolders;   // created by it, holding other files now
     std::vector<std::filesystem::path> keptSettings;  // created by it, holding other settings now
+    // Named by the record but not the installation's: outside its places,
+    // or not a regular file.
+    std::vector<std::filesystem::path> foreign;
+    // Files, and settings files by their values, that another installation
+    // (one of `sharedWith`) still uses.
+    std::vector<std::filesystem::path> shared;
+    std::vector<std::filesystem::path> sharedWith;
     std::vector<std::string> problems;
 
     // Whether everything the installation made is gone.

@@ -75,10 +75,15 @@ void CPageLast::ShowLog(const QString& text) {
 
 void CPageLast::ShowResult(bool installed) {
     if (installed) {
+        // What there was to tell of an earlier installation's record (that
+        // it could not be read, say) is not left to the log alone.
+        const std::string& notice = sheet_.Installer().RecordNotice();
         Show(ids::SuccessTitle,
              ToQt(SetupText(sheet_.Installer().MadeDesktopShortcut()
                                 ? ids::SuccessText
-                                : ids::SuccessTextWithoutDesktop)),
+                                : ids::SuccessTextWithoutDesktop)) +
+                 (notice.empty() ? QString()
+                                 : QStringLiteral("\n\n") + QString::fromStdString(notice)),
              SetupPicture::Success);
     } else {
         Show(ids::ProblemTitle,

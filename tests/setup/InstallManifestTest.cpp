@@ -58,5 +58,17 @@ TEST(InstallManifestTest, RefusesMalformedLines) {
     }
 }
 
+// Relative paths and paths with "." or ".." parts are not taken, and not
+// written back: a record never carries them on.
+TEST(InstallManifestTest, RefusesPathsThatAreNotPlain) {
+    const std::optional<InstallManifest> read = InstallManifest::FromText(
+        "file\trelative\t1\t2\nfile\t/t/../etc/x\t1\t2\nfolder\t/t/./f\nfolder\t/t/f/\n"
+        "server\t/t/libA.so\tt\nsettings\t/t/u.settings\nfile\t/t/kept\t1\t2\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->refused, (std::vector<std::filesystem::path>{"relative", "/t/../etc/x",
+                                                                 "/t/./f", "/t/f/", "t"}));
+    EXPECT_EQ(read->ToText(), "file\t/t/kept\t1\t2\nsettings\t/t/u.settings\n");
+}
+
 }  // namespace
 }  // namespace gb::setup

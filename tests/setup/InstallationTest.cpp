@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "RunningProgram.h"
 #include "ScratchHome.h"
@@ -72,6 +77,28 @@ void CollectEmptyKeys(const SettingsKey& key, const std::string& path,
         }
         CollectEmptyKeys(*child, childPath, empty);
     }
+}
+
+// A record line naming `path` with the fingerprint of what is there now, as
+// the record of an installation that wrote it would.
+std::string FileLine(const fs::path& path, const fs::path& contentsOf) {
+    const std::optional<InstalledFile> file = InstallManifest::Fingerprint(contentsOf);
+    EXPECT_TRUE(file) << contentsOf;
+    return "file\t" + path.string() + '\t' + std::to_string(file ? file->size : 0) + '\t' +
+           std::to_string(file ? file->fingerprint : 0) + '\n';
+}
+
+// Runs `work` on a thread of its own: false when it has not ended within a
+// minute, as when it hangs on something at a path it opens.
+template <typename Work>
+bool EndsInTime(Work work) {
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> done = ended->get_future();
+    std::thread([ended, work] {
+        work();
+        ended->set_value();
+    }).detach();
+    return done.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
 }
 
 class InstallationTest : public ::testing::Test {
@@ -223,15 +250,18 @@ TEST_F(InstallationTest, InstallsAndUninstallsLeavingTheUsersFiles) {
         << text;
 }
 
-// Setup run again into the same folder adds to the record of the first
-// installation: Remove takes away what either made, and the home folder is
-// as it was before.
+// Setup run again into the same folder, from a newer medium, adds to the
+// record of the first installation: Remove takes away what either made, and
+// the home folder is as it was before.
 TEST_F(InstallationTest, ReinstallIntoTheSameFolderThenRemoveLeavesTheHomeAsItWas) {
     MakeMedium("GoodServer.so");
     const std::map<fs::path, std::string> before = Contents(home_.Home());
     for (int run = 0; run < 2; ++run) {
         CInstaller installer = MakeInstaller();
         ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+        // The second medium is a newer one: its files differ.
+        WriteFileAtomically(medium_ / "Demo.pr_", CompressSzdd("a newer profile", 'o'));
+        WriteFileAtomically(medium_ / "Remove.ex_", CompressSzdd("#!/bin/sh\nexit 0\n", 'e'));
     }
     const std::optional<InstallManifest> record = RecordOf(Target());
     ASSERT_TRUE(record);
@@ -246,6 +276,98 @@ TEST_F(InstallationTest, ReinstallIntoTheSameFolderThenRemoveLeavesTheHomeAsItWa
     EXPECT_EQ(Contents(home_.Home()), before);
 }
 
+// A record that names things outside the installation (absolute, "../" and
+// relative paths, each with the fingerprint of the real file there, a folder,
+// a link out of the program folder, a FIFO, and libraries outside it, linked
+// into it or not installed there) makes Remove touch, load or wait on none of
+// them: it names them, and a reinstall does not carry the outside ones forward.
+TEST_F(InstallationTest, RemoveTouchesNothingTheRecordNamesOutsideTheInstallation) {
+    MakeMedium("GoodServer.so");
+    CInstaller installer = MakeInstaller();
+    ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+
+    // Relative entries would be taken from the current folder.
+    const fs::path oldCurrent = fs::current_path();
+    fs::current_path(home_.Root());
+    const fs::path outside = home_.Root() / "outside.txt";
+    const fs::path sibling = Target().parent_path() / "sibling.txt";
+    const fs::path relative = home_.Root() / "relative.txt";
+    const fs::path outsideFolder = home_.Root() / "outside-folder";
+    const fs::path victim = home_.Root() / "victim" / "victim.txt";
+    const fs::path library = home_.Root() / "libMarking.so";
+    const fs::path mark = home_.Root() / "loaded.mark";
+    for (const fs::path& file : {outside, sibling, relative, victim}) {
+        fs::create_directories(file.parent_path());
+        WriteFileAtomically(file, "the user's " + file.filename().string());
+    }
+    fs::create_directories(outsideFolder);
+    fs::copy_file(fs::path(GB_BIN_DIR) / "MarkingServer.so", library);
+    fs::create_symlink(library, Target() / "libLinked.so");
+    // In the program folder, but not the library installed there.
+    fs::copy_file(library, Target() / "libForged.so");
+    fs::create_symlink(victim.parent_path(), Target() / "out");
+    ASSERT_EQ(::mkfifo((Target() / "pipe").c_str(), 0600), 0);
+    WriteFileAtomically(home_.Root() / "empty", "");
+    home_.Set("GB_TEST_MARK_FILE", mark.string());
+    const std::string forged =
+        FileLine(outside, outside) + FileLine(Target() / ".." / "sibling.txt", sibling) +
+        FileLine("relative.txt", relative) + FileLine(Target() / "out" / "victim.txt", victim) +
+        FileLine(Target() / "pipe", home_.Root() / "empty") + "folder\t" + outsideFolder.string() +
+        "\n" + "server\t" + library.string() + '\t' + Target().string() + "\n" + "server\t" +
+        (Target() / "libLinked.so").string() + '\t' + Target().string() + "\n" + "server\t" +
+        (Target() / "libForged.so").string() + '\t' + Target().string() + "\n";
+    const std::string record = *ReadWholeFile(Target() / kManifestName);
+
+    // Setup run again leaves the strange entries out of the record.
+    WriteFileAtomically(Target() / kManifestName, record + forged);
+    CInstaller again = MakeInstaller();
+    ASSERT_TRUE(Install(again, Target())) << again.SetupLog();
+    EXPECT_NE(again.RecordNotice().find(outside.string()), std::string::npos)
+        << again.RecordNotice();
+    const std::string cleaned = *ReadWholeFile(Target() / kManifestName);
+    for (const fs::path& path : {outside, relative, outsideFolder, library}) {
+        EXPECT_EQ(cleaned.find(path.filename().string()), std::string::npos) << path;
+    }
+
+    WriteFileAtomically(Target() / kManifestName, cleaned + forged);
+    UninstallReport report;
+    ASSERT_TRUE(EndsInTime([&] {
+        report = UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    }));
+    fs::current_path(oldCurrent);
+    EXPECT_FALSE(fs::exists(mark)) << "a library that is not the one installed was loaded";
+    EXPECT_NE(std::find(report.problems.begin(), report.problems.end(),
+                        "Not unregistered, as it is missing or changed: " +
+                            (Target() / "libForged.so").string()),
+              report.problems.end())
+        << ReportText(report);
+    for (const fs::path& file : {outside, sibling, relative, victim}) {
+        EXPECT_EQ(ReadWholeFile(file), "the user's " + file.filename().string());
+    }
+    EXPECT_TRUE(fs::is_directory(outsideFolder));
+    EXPECT_TRUE(fs::is_fifo(Target() / "pipe"));
+    const std::vector<fs::path> foreign{outside,
+                                        Target() / ".." / "sibling.txt",
+                                        "relative.txt",
+                                        Target() / "out" / "victim.txt",
+                                        outsideFolder,
+                                        library,
+                                        Target() / "libLinked.so",
+                                        Target() / "pipe"};
+    const std::string text = ReportText(report);
+    for (const fs::path& path : foreign) {
+        EXPECT_NE(std::find(report.foreign.begin(), report.foreign.end(), path),
+                  report.foreign.end())
+            << path;
+        EXPECT_NE(text.find("    " + path.string() + "\n"), std::string::npos) << path;
+    }
+    EXPECT_NE(text.find("Kept, as they are not part of this installation:\n"), std::string::npos)
+        << text;
+    // The installation's own files went all the same.
+    EXPECT_FALSE(fs::exists(Target() / "libServer.so"));
+    EXPECT_FALSE(fs::exists(Target() / "Demo.pro"));
+}
+
 // A record Setup cannot read is put aside, not overwritten, and said so.
 TEST_F(InstallationTest, UnreadableEarlierRecordIsKeptAside) {
     MakeMedium("GoodServer.so");
@@ -258,6 +380,103 @@ TEST_F(InstallationTest, UnreadableEarlierRecordIsKeptAside) {
         << installer.SetupLog();
     EXPECT_EQ(ReadWholeFile(Target() / "Installed.lst.unreadable"), "not a record\n");
     EXPECT_TRUE(RecordOf(Target()));
+}
+
+// A record damaged between two installations: the second takes over what it
+// finds of the first, so that Remove leaves the home folder as it was, and
+// says that the record could not be read.
+TEST_F(InstallationTest, ReinstallOverADamagedRecordThenRemoveLeavesTheHomeAsItWas) {
+    MakeMedium("GoodServer.so");
+    const std::map<fs::path, std::string> before = Contents(home_.Home());
+    CInstaller first = MakeInstaller();
+    ASSERT_TRUE(Install(first, Target())) << first.SetupLog();
+    // Garbled lines: those naming the program folder, the settings files and
+    // the registered library, and one file.
+    const std::string record = *ReadWholeFile(Target() / kManifestName);
+    std::string damaged;
+    for (std::size_t start = 0, end = 0; start < record.size(); start = end + 1) {
+        end = record.find('\n', start);
+        const std::string line = record.substr(start, end - start);
+        const bool garble = line == "folder\t" + Target().string() ||
+                            line.starts_with("settings\t") || line.starts_with("server\t") ||
+                            line.starts_with("key\t") ||
+                            line.starts_with("file\t" + (Target() / "Demo.pro").string());
+        damaged += (garble ? "\x01%Z" + line.substr(3) : line) + '\n';
+    }
+    WriteFileAtomically(Target() / kManifestName, damaged);
+    ASSERT_FALSE(InstallManifest::FromText(damaged));
+
+    CInstaller second = MakeInstaller();
+    ASSERT_TRUE(Install(second, Target())) << second.SetupLog();
+    EXPECT_NE(second.RecordNotice().find("cannot be read"), std::string::npos)
+        << second.RecordNotice();
+    const UninstallReport report =
+        UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_TRUE(report.Complete()) << ReportText(report);
+    EXPECT_EQ(ReportSummary(report), "Gavelbook was removed.");
+    EXPECT_EQ(Contents(home_.Home()), before);
+}
+
+// Two installations share the menu entries, the file type and the user's
+// settings: removing one keeps them for the other and says so; removing the
+// other then leaves the home folder as it was.
+TEST_F(InstallationTest, RemovingOneOfTwoInstallationsKeepsWhatTheOtherUses) {
+    MakeMedium("GoodServer.so");
+    const std::map<fs::path, std::string> before = Contents(home_.Home());
+    const fs::path second = home_.Home() / "Other" / "Second";
+    for (const fs::path& folder : {Target(), second}) {
+        CInstaller installer = MakeInstaller();
+        ASSERT_TRUE(Install(installer, folder)) << installer.SetupLog();
+    }
+    const fs::path inMenu =
+        home_.DataHome() / "applications" / "gavelbook" / "gavelbook-lotkeeper.desktop";
+    const fs::path onDesktop = home_.Desktop() / "gavelbook-lotkeeper.desktop";
+    const fs::path fileType = home_.DataHome() / "mime" / "packages" / "gavelbook-profile.xml";
+    const std::optional<std::string> entry = ReadWholeFile(inMenu);
+
+    const UninstallReport report =
+        UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_TRUE(report.problems.empty()) << ReportText(report);
+    EXPECT_FALSE(fs::exists(Target()));
+    EXPECT_EQ(ReadWholeFile(inMenu), entry);
+    EXPECT_NE(entry->find("Exec=\"" + (second / "Remove").string()), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(onDesktop), entry);
+    EXPECT_TRUE(fs::exists(fileType));
+    EXPECT_EQ(UserValue("Settings", "ProfileName"), (second / "Demo.pro").string());
+    EXPECT_EQ(Settings::CurrentUser().GetString(kUninstallKey, "UninstallString"),
+              (second / "Remove").string());
+    EXPECT_EQ(report.sharedWith, std::vector<fs::path>{second});
+    for (const fs::path& kept : {inMenu, onDesktop, fileType, home_.UserSettings()}) {
+        EXPECT_NE(std::find(report.shared.begin(), report.shared.end(), kept), report.shared.end())
+            << kept;
+    }
+    const std::string text = ReportText(report);
+    EXPECT_NE(text.find("Kept, as the installation in " + second.string() + " still uses them:\n"),
+              std::string::npos)
+        << text;
+    fs::path found;
+    EXPECT_TRUE(MakeInstaller().GetInstalledFolder(found));
+    EXPECT_EQ(found, second);
+
+    const UninstallReport last =
+        UninstallFolder(second, UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_TRUE(last.Complete()) << ReportText(last);
+    EXPECT_TRUE(last.shared.empty());
+    EXPECT_EQ(Contents(home_.Home()), before);
+}
+
+// When the installation it names is removed first, the uninstall entry
+// goes on naming the Remove of the one that is left.
+TEST_F(InstallationTest, UninstallEntryNamesTheInstallationThatIsLeft) {
+    MakeMedium("GoodServer.so");
+    const fs::path second = home_.Home() / "Apps" / "Second";
+    for (const fs::path& folder : {second, Target()}) {
+        CInstaller installer = MakeInstaller();
+        ASSERT_TRUE(Install(installer, folder)) << installer.SetupLog();
+    }
+    UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_EQ(Settings::CurrentUser().GetString(kUninstallKey, "UninstallString"),
+              (second / "Remove").string());
 }
 
 // Settings files the user had before keep their other sections, and no
@@ -301,15 +520,28 @@ TEST_F(InstallationTest, RemoveWaitsWhileAProgramOfTheInstallationRuns) {
     CInstaller installer = MakeInstaller();
     ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
 
-    test::RunningProgram lotkeeper(Target() / "Lotkeeper");
-    ASSERT_TRUE(lotkeeper.Started());
-    EXPECT_EQ(RunningPrograms(Target()).Find(), std::vector<std::string>{"Lotkeeper"});
-    const std::map<fs::path, std::string> installed = Contents(home_.Root());
+    fs::copy_file(Target() / "Lotkeeper", Target() / "Template");
+    test::RunningProgram editor(Target() / "Template", InstanceLock(kTemplateInstanceName).File());
+    ASSERT_TRUE(editor.Started());
     std::vector<std::string> asked;
     const auto cancel = [&](const std::string& text) {
         asked.push_back(text);
         return RunningPrograms::Answer::Cancel;
     };
+    // Template alone holds Remove back.
+    EXPECT_FALSE(
+        RemoveInstallation(Target(), UserFolders::FromEnvironment(), FakeDesktopTools(), cancel));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Template is running from " + Target().string() +
+                            ". Close it first: nothing is changed while it runs.");
+    editor.Close();
+    fs::remove(Target() / "Template");
+    asked.clear();
+
+    test::RunningProgram lotkeeper(Target() / "Lotkeeper");
+    ASSERT_TRUE(lotkeeper.Started());
+    EXPECT_EQ(RunningPrograms(Target()).Find(), std::vector<std::string>{"Lotkeeper"});
+    const std::map<fs::path, std::string> installed = Contents(home_.Root());
     EXPECT_FALSE(
         RemoveInstallation(Target(), UserFolders::FromEnvironment(), FakeDesktopTools(), cancel));
     ASSERT_EQ(asked.size(), 1u);
@@ -341,6 +573,9 @@ TEST_F(InstallationTest, OnlyProgramsOfTheFolderThatRunAreFound) {
     ASSERT_TRUE(elsewhere.Started());
     EXPECT_TRUE(RunningPrograms(Target()).Find().empty());
     EXPECT_EQ(RunningPrograms(home_.Root()).Find(), std::vector<std::string>{"Lotkeeper"});
+    // Setup given a link to the program folder finds the program all the same.
+    fs::create_directory_symlink(home_.Root(), home_.Home() / "link");
+    EXPECT_EQ(RunningPrograms(home_.Home() / "link").Find(), std::vector<std::string>{"Lotkeeper"});
     elsewhere.Close();
     const fs::path lock = InstanceLock(kLotkeeperInstanceName).File();
     for (const std::string& text : {std::string(), std::string("garbage\n"),
@@ -354,6 +589,75 @@ TEST_F(InstallationTest, OnlyProgramsOfTheFolderThatRunAreFound) {
         }));
         EXPECT_FALSE(asked) << text;
     }
+}
+
+// Anyone may put something at a lock path in the shared temporary folder: a
+// FIFO, a link to one or a folder there is no program running, and Remove
+// goes on without waiting on it.
+TEST_F(InstallationTest, LockPathHoldingNoRegularFileIsNoProgram) {
+    MakeMedium("GoodServer.so");
+    const fs::path lock = InstanceLock(kLotkeeperInstanceName).File();
+    const fs::path fifo = home_.Root() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+        [&] { fs::create_symlink(fifo, lock); },
+        [&] { fs::create_directories(lock); },
+    };
+    for (const auto& put : plant) {
+        CInstaller installer = MakeInstaller();
+        ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+        put();
+        std::optional<UninstallReport> report;
+        ASSERT_TRUE(EndsInTime([&] {
+            report = RemoveInstallation(Target(), UserFolders::FromEnvironment(),
+                                        FakeDesktopTools(), [](const std::string& text) {
+                                            ADD_FAILURE() << text;
+                                            return RunningPrograms::Answer::Cancel;
+                                        });
+        })) << lock;
+        ASSERT_TRUE(report);
+        EXPECT_TRUE(report->Complete()) << ReportText(*report);
+        fs::remove_all(lock);
+    }
+}
+
+// A FIFO in place of the record is not read: Remove says it cannot read the
+// record, and Setup puts it aside and goes on.
+TEST_F(InstallationTest, RecordThatIsAFifoIsNotWaitedOn) {
+    MakeMedium("GoodServer.so");
+    fs::create_directories(Target());
+    ASSERT_EQ(::mkfifo((Target() / kManifestName).c_str(), 0600), 0);
+    UninstallReport report;
+    ASSERT_TRUE(EndsInTime([&] {
+        report = UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    }));
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_TRUE(report.problems[0].starts_with("Cannot read the list of installed files"));
+    bool installed = false;
+    ASSERT_TRUE(EndsInTime([&] {
+        CInstaller installer = MakeInstaller();
+        installed = Install(installer, Target());
+    }));
+    EXPECT_TRUE(installed);
+    EXPECT_TRUE(RecordOf(Target()));
+}
+
+// The administrator removing a shared program folder waits for the programs
+// other users run from it, whose locks bear their user ids.
+TEST_F(InstallationTest, AsAdministratorRemoveWaitsForOtherUsersPrograms) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the administrator sees other users' locks";
+    }
+    fs::create_directories(Target());
+    fs::copy_file("/bin/sleep", Target() / "Lotkeeper");
+    const fs::path othersLock =
+        InstanceLock::RuntimeFolder() / (std::string(kLotkeeperInstanceName) + "-4242.lock");
+    test::RunningProgram lotkeeper(Target() / "Lotkeeper", othersLock);
+    ASSERT_TRUE(lotkeeper.Started());
+    EXPECT_EQ(RunningPrograms(Target()).Find(), std::vector<std::string>{"Lotkeeper"});
+    lotkeeper.Close();
+    EXPECT_TRUE(RunningPrograms(Target()).Find().empty());
 }
 
 // Only the folders the installation created go, and only when empty: a
@@ -409,6 +713,38 @@ TEST_F(InstallationTest, UninstallKeepsOtherProgramsFilesInFoldersItCreated) {
                   report.keptFolders.end())
             << folder;
     }
+}
+
+// Machine settings redirected into a folder that is not there yet: the
+// installation creates it, and Remove takes it away again.
+TEST_F(InstallationTest, MachineSettingsFolderTheInstallationMadeGoesWithIt) {
+    MakeMedium("GoodServer.so");
+    const fs::path machine = home_.Root() / "machine" / "settings";
+    home_.Set("GAVELBOOK_MACHINE_SETTINGS", machine.string());
+    CInstaller installer = MakeInstaller();
+    ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+    ASSERT_TRUE(fs::exists(machine / "classes.settings"));
+    const UninstallReport report =
+        UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_TRUE(report.Complete()) << ReportText(report);
+    EXPECT_FALSE(fs::exists(home_.Root() / "machine"));
+}
+
+// A settings file Lotkeeper wrote to after the installation stays, and
+// Remove does not claim that everything went.
+TEST_F(InstallationTest, RemoveThatKeptOnlyASettingsFileSaysSo) {
+    MakeMedium("GoodServer.so");
+    // The settings folder was there before: it is not kept for the file in it.
+    fs::create_directories(home_.UserSettings().parent_path());
+    CInstaller installer = MakeInstaller();
+    ASSERT_TRUE(Install(installer, Target())) << installer.SetupLog();
+    Settings::CurrentUser().SetString(std::string(kApplication) + "\\Settings", "Mru", "kept");
+    const UninstallReport report =
+        UninstallFolder(Target(), UserFolders::FromEnvironment(), FakeDesktopTools());
+    EXPECT_TRUE(report.kept.empty());
+    EXPECT_TRUE(report.keptFolders.empty()) << ReportText(report);
+    EXPECT_EQ(report.keptSettings, std::vector<fs::path>{home_.UserSettings()});
+    EXPECT_NE(ReportSummary(report), "Gavelbook was removed.");
 }
 
 // The machine's drop-down lists are the installation's own, whatever lists

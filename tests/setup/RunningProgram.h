@@ -1,8 +1,9 @@
 #pragma once
 // A program of an installation, running, as Setup and Remove find it: a
 // process started from a program file (a copy of sleep stands in for
-// Lotkeeper), holding Lotkeeper's single-instance lock as Lotkeeper does while
-// it runs. It ends with Close, or at the latest with the test.
+// Lotkeeper), holding a single-instance lock (by default Lotkeeper's) as
+// Lotkeeper does while it runs. It ends with Close, or at the latest with the
+// test.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -22,7 +23,9 @@ namespace gb::test {
 
 class RunningProgram {
 public:
-    explicit RunningProgram(const std::filesystem::path& program) {
+    explicit RunningProgram(
+        const std::filesystem::path& program,
+        const std::filesystem::path& lock = InstanceLock(kLotkeeperInstanceName).File()) {
         const std::string path = program.string();
         char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("600"), nullptr};
         // Nothing of the test's output stays open in it.
@@ -34,8 +37,7 @@ public:
         started_ = ::posix_spawn(&child_, path.c_str(), &actions, nullptr, argv, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         if (started_) {
-            WriteFileAtomically(InstanceLock(kLotkeeperInstanceName).File(),
-                                std::to_string(child_) + "\nLotkeeper\nthis-host\n");
+            WriteFileAtomically(lock, std::to_string(child_) + "\nLotkeeper\nthis-host\n");
         }
     }
     RunningProgram(const RunningProgram&) = delete;

@@ -1,6 +1,7 @@
 #include "setup/wizard/CWizardSheet.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QFontInfo>
@@ -259,15 +260,18 @@ TEST_F(WizardTest, HelpWithoutABrowserNamesTheHelpFile) {
         << modals_.Ran()[0].text.toStdString();
 }
 
-// Setup installs nothing over a program of the folder that runs: it asks for
-// it to be closed. Cancel leaves the folder as it was; Retry once it is
-// closed installs.
+// Setup installs nothing over the programs of the folder that run: it asks
+// for them to be closed. Cancel leaves the folder as it was; Retry once they
+// are closed installs.
 TEST_F(WizardTest, FinishWaitsWhileAProgramOfTheFolderRuns) {
     const fs::path folder = home_.Root() / "Programs" / "Lotkeeper";
     fs::create_directories(folder);
     fs::copy_file("/bin/sleep", folder / "Lotkeeper");
+    fs::copy_file("/bin/sleep", folder / "Template");
     test::RunningProgram lotkeeper(folder / "Lotkeeper");
     ASSERT_TRUE(lotkeeper.Started());
+    test::RunningProgram editor(folder / "Template", InstanceLock(kTemplateInstanceName).File());
+    ASSERT_TRUE(editor.Started());
 
     auto sheet = MakeSheet();
     ToFolderPage(*sheet);
@@ -278,23 +282,59 @@ TEST_F(WizardTest, FinishWaitsWhileAProgramOfTheFolderRuns) {
     sheet->button(QWizard::FinishButton)->click();
     ASSERT_EQ(modals_.Ran().size(), 1u);
     EXPECT_TRUE(modals_.Ran()[0].text.startsWith(
-        QString::fromStdString("Lotkeeper is running from " + folder.string())))
+        QString::fromStdString("Lotkeeper and Template are running from " + folder.string())))
         << modals_.Ran()[0].text.toStdString();
     EXPECT_FALSE(last.Installing());
     EXPECT_FALSE(last.Done());
     EXPECT_EQ(sheet->currentId(), CWizardSheet::LastPage);
     EXPECT_EQ(last.Title(), "You're ready to install...");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 
+    // Template alone still holds it back.
     modals_.Then(ScriptedModalRunner::Step{QStringLiteral("QMessageBox"),
                                            {},
                                            [&](QDialog&) { lotkeeper.Close(); },
                                            ScriptedModalRunner::Answer::PressButton,
                                            QMessageBox::Retry});
+    modals_.Then(ScriptedModalRunner::Step{QStringLiteral("QMessageBox"),
+                                           {},
+                                           [&](QDialog&) { editor.Close(); },
+                                           ScriptedModalRunner::Answer::PressButton,
+                                           QMessageBox::Retry});
     CPageLast& done = Install(*sheet);
-    EXPECT_EQ(modals_.Ran().size(), 2u);
+    ASSERT_EQ(modals_.Ran().size(), 3u);
+    EXPECT_TRUE(modals_.Ran()[2].text.startsWith("Template is running from"))
+        << modals_.Ran()[2].text.toStdString();
     EXPECT_EQ(done.Title(), "Installation Successful!") << done.Text().toStdString();
     EXPECT_TRUE(fs::exists(folder / "Installed.lst"));
+}
+
+// Something other than a file at the lock path (anyone can put a FIFO there
+// when it lies in the shared temporary folder) neither hangs Finish nor
+// holds the installation back.
+TEST_F(WizardTest, FinishGoesOnOverAFifoAtTheLockPath) {
+    ASSERT_EQ(::mkfifo(InstanceLock(kLotkeeperInstanceName).File().c_str(), 0600), 0);
+    auto sheet = MakeSheet();
+    ToFolderPage(*sheet);
+    sheet->next();
+    CPageLast& last = Install(*sheet);
+    EXPECT_EQ(last.Title(), "Installation Successful!") << last.Text().toStdString();
+    EXPECT_TRUE(modals_.Ran().empty());
+}
+
+// A record of an earlier installation that cannot be read is told of on the
+// last page, not only in the log.
+TEST_F(WizardTest, UnreadableEarlierRecordIsToldOnTheLastPage) {
+    const fs::path folder = home_.Home() / ".local" / "opt" / "Lotkeeper";
+    fs::create_directories(folder);
+    WriteFileAtomically(folder / "Installed.lst", "not a record\n");
+    auto sheet = MakeSheet();
+    ToFolderPage(*sheet);
+    sheet->next();
+    CPageLast& last = Install(*sheet);
+    EXPECT_EQ(last.Title(), "Installation Successful!");
+    EXPECT_TRUE(last.Text().contains("The list of an earlier installation cannot be read"))
+        << last.Text().toStdString();
 }
 
 TEST_F(WizardTest, ReadmeKeepsItsLinesInAFixedPitchFont) {
