@@ -17,6 +17,11 @@ std::string NoHelpProgramText(std::string_view helpFile) {
            "up a default web browser, or open the file in a browser yourself.";
 }
 
+std::string MissingHelpFileText(std::string_view helpFile) {
+    return "The help file \"" + std::string(helpFile) +
+           "\" is missing. Install Gavelbook again to restore it.";
+}
+
 bool DesktopHelpOpener::Open(const QUrl& address) {
     return QDesktopServices::openUrl(address);
 }

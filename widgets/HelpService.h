@@ -29,6 +29,8 @@ inline constexpr int Templates = 8;    // the template editor and template manag
 // What the user reads when no browser could show the help file `helpFile`
 // (a 1252 text).
 std::string NoHelpProgramText(std::string_view helpFile);
+// What the user reads when the help file `helpFile` (a 1252 text) is not there.
+std::string MissingHelpFileText(std::string_view helpFile);
 
 // Opens an address in the desktop's browser; injectable so that tests open
 // nothing.
