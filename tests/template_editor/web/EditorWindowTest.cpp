@@ -541,6 +541,34 @@ TEST_F(EditorWindow, F6AndShiftF6MoveTheFocusBetweenTheBarAndTheView) {
     runner_.Then(ScriptedModalRunner::Press(QMessageBox::No));
 }
 
+// A tab clicked with the mouse keeps the focus on the tabs, as any tab
+// control does; F6 then moves into the section shown, and typing goes there.
+TEST_F(EditorWindow, F6AfterAClickOnATabMovesIntoTheSection) {
+    CMainFrame& frame = Start();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const auto focusIn = [](const QWidget& pane) {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == &pane || pane.isAncestorOf(focus));
+    };
+    frame.EditingView().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(frame.EditingView()); }, kLoadTimeoutMs));
+    gb::widgets::GuardedTabBar& tabs = frame.TemplateBar().Tabs();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(section::Footer).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.GetSectionShown() == section::Footer; },
+                                kLoadTimeoutMs));
+    WaitLoaded(frame);
+    EXPECT_TRUE(tabs.hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(frame.EditingView()); }, kLoadTimeoutMs));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zq"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PageText(frame).contains(QStringLiteral("Zq")); },
+                                kLoadTimeoutMs))
+        << PageText(frame).toStdString();
+    runner_.Then(ScriptedModalRunner::Press(QMessageBox::No));
+}
+
 TEST_F(EditorWindow, AboutShowsTheBoxOverTheWindow) {
     CMainFrame& frame = Start();
     QWidget* parent = nullptr;
