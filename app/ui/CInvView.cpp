@@ -544,7 +544,8 @@ void CInvView::OnDoubleSpace() {
     model_->SetLargeIcons(large);
     setIconSize(large ? QSize(32, 32) : QSize(16, 16));
     StoreSetting(value::Spacing, large);
-    FitColumn(0, model_->WidestRows(0, model_->rowCount()), false);
+    // The icon column's cells are alike: the first rows tell its width.
+    FitColumn(0, model_->WidestRows(0, kSizingSlice), false);
 }
 
 void CInvView::OnMatureAudiences() {
