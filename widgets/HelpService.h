@@ -58,8 +58,8 @@ public:
     bool ShowContents();
     // The guide at the place of a help context.
     bool ShowContext(int context);
-    // The same, and when nothing could open the guide a message box over
-    // `parent` names the help file.
+    // The same, and when the guide is missing or nothing could open it, a
+    // message box over `parent` names the help file.
     bool ShowContextOrTell(int context, ModalRunner& runner, QWidget* parent);
 
     // The browser the guide opens in, for the programs' other links.

@@ -72,6 +72,7 @@ protected:
     WizardTest() {
         fs::create_directories(medium_);
         WriteFileAtomically(medium_ / "Readme.txt", "Welcome to the medium.");
+        WriteFileAtomically(medium_ / widgets::kHelpFileName, "<html></html>");
     }
     std::unique_ptr<CWizardSheet> MakeSheet(std::string browserLibrary = "libc.so.6") {
         CInstaller installer(medium_, UserFolders::FromEnvironment(), ReadmePlan(),

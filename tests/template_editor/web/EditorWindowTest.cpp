@@ -582,15 +582,25 @@ TEST_F(EditorWindow, AboutShowsTheBoxOverTheWindow) {
     EXPECT_EQ(parent, &frame);
 }
 
-TEST_F(EditorWindow, HelpWithoutABrowserNamesTheHelpFile) {
+// Help names the help file when it is gone, and when no browser could show it.
+TEST_F(EditorWindow, HelpThatCannotBeShownNamesTheHelpFile) {
     CMainFrame& frame = Start();
-    opener_.browser = false;
+    const QString quotedPath =
+        QStringLiteral("\"%1\"").arg(gb::widgets::PathToQt(folder_ / "Lotkeeper.html"));
+
     runner_.Then(ScriptedModalRunner::Press(QMessageBox::Ok));
     frame.Action(cmd::HelpTopics)->trigger();
     ASSERT_EQ(runner_.Ran().size(), 1u);
-    const QString path = gb::widgets::PathToQt(folder_ / "Lotkeeper.html");
-    EXPECT_TRUE(runner_.Ran().front().text.contains(QStringLiteral("\"%1\"").arg(path)))
-        << runner_.Ran().front().text.toStdString();
+    EXPECT_TRUE(runner_.Ran().back().text.contains(quotedPath + " is missing"))
+        << runner_.Ran().back().text.toStdString();
+
+    gb::WriteFileAtomically(folder_ / "Lotkeeper.html", "<html></html>");
+    opener_.browser = false;
+    runner_.Then(ScriptedModalRunner::Press(QMessageBox::Ok));
+    frame.Action(cmd::HelpTopics)->trigger();
+    ASSERT_EQ(runner_.Ran().size(), 2u);
+    EXPECT_TRUE(runner_.Ran().back().text.contains(quotedPath + " could not be opened"))
+        << runner_.Ran().back().text.toStdString();
 }
 
 // The engine answers the scripts it still owes as the page goes, which is
