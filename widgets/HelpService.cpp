@@ -17,6 +17,11 @@ std::string NoHelpProgramText(std::string_view helpFile) {
            "up a default web browser, or open the file in a browser yourself.";
 }
 
+std::string MissingHelpFileText(std::string_view helpFile) {
+    return "The help file \"" + std::string(helpFile) +
+           "\" is missing. Install Gavelbook again to restore it.";
+}
+
 bool DesktopHelpOpener::Open(const QUrl& address) {
     return QDesktopServices::openUrl(address);
 }
@@ -37,11 +42,15 @@ bool HelpService::ShowContext(int context) {
 }
 
 bool HelpService::ShowContextOrTell(int context, ModalRunner& runner, QWidget* parent) {
-    if (ShowContext(context)) {
+    // A browser handed a file that is not there shows only its own error.
+    std::error_code error;
+    const bool there = std::filesystem::is_regular_file(helpFile_, error);
+    if (there && ShowContext(context)) {
         return true;
     }
+    const std::string shown = gb::paths::ShownText(helpFile_);
     ShowMessage(runner, parent,
-                {QString(), ToQt(NoHelpProgramText(gb::paths::ShownText(helpFile_))),
+                {QString(), ToQt(there ? NoHelpProgramText(shown) : MissingHelpFileText(shown)),
                  QMessageBox::Warning, QMessageBox::Ok});
     return false;
 }

@@ -29,6 +29,8 @@ inline constexpr int Templates = 8;    // the template editor and template manag
 // What the user reads when no browser could show the help file `helpFile`
 // (a 1252 text).
 std::string NoHelpProgramText(std::string_view helpFile);
+// What the user reads when the help file `helpFile` (a 1252 text) is not there.
+std::string MissingHelpFileText(std::string_view helpFile);
 
 // Opens an address in the desktop's browser; injectable so that tests open
 // nothing.
@@ -56,8 +58,8 @@ public:
     bool ShowContents();
     // The guide at the place of a help context.
     bool ShowContext(int context);
-    // The same, and when nothing could open the guide a message box over
-    // `parent` names the help file.
+    // The same, and when the guide is missing or nothing could open it, a
+    // message box over `parent` names the help file.
     bool ShowContextOrTell(int context, ModalRunner& runner, QWidget* parent);
 
     // The browser the guide opens in, for the programs' other links.

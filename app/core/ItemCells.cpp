@@ -16,6 +16,13 @@ bool ShowsFeeEntry(const CAucItem& item, const CFeeSchedule& fees, int entry) {
 std::string CellText(const CAucItem& item, const ListColumn& column, CFeeSchedule& fees,
                      const FolderNameLookup* folders) {
     std::string text;
+    CellText(item, column, fees, folders, text);
+    return text;
+}
+
+void CellText(const CAucItem& item, const ListColumn& column, CFeeSchedule& fees,
+              const FolderNameLookup* folders, std::string& text) {
+    text.clear();
     if (column.IsFeeEntry()) {
         if (ShowsFeeEntry(item, fees, column.code)) {
             fees.SetItem(item);
@@ -24,7 +31,6 @@ std::string CellText(const CAucItem& item, const ListColumn& column, CFeeSchedul
     } else {
         item.GetFieldText(column.FieldId(), text, folders);
     }
-    return text;
 }
 
 }  // namespace gb::app

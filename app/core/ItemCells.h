@@ -18,6 +18,11 @@ struct ListColumn;
 // a fee, or when the entry is display-only; otherwise nothing.
 std::string CellText(const gb::itemdb::CAucItem& item, const ListColumn& column,
                      gb::itemdb::CFeeSchedule& fees, const gb::itemdb::FolderNameLookup* folders);
+// The same into `text`, whose storage serves again: a walk over many cells
+// allocates once.
+void CellText(const gb::itemdb::CAucItem& item, const ListColumn& column,
+              gb::itemdb::CFeeSchedule& fees, const gb::itemdb::FolderNameLookup* folders,
+              std::string& text);
 
 // Whether the item shows an amount for fee-schedule entry `entry`.
 bool ShowsFeeEntry(const gb::itemdb::CAucItem& item, const gb::itemdb::CFeeSchedule& fees,

@@ -35,13 +35,6 @@ namespace folder = gb::itemdb::folder;
 
 namespace gb::app::ui {
 
-namespace {
-
-// The rows a column's width is taken from.
-constexpr int kColumnWidthSampleRows = 200;
-
-}  // namespace
-
 CInvView::CInvView(IFrame& frame, QWidget* parent)
     : QTreeView(parent),
       CView(frame.Document()),
@@ -67,10 +60,6 @@ CInvView::CInvView(IFrame& frame, QWidget* parent)
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
-    // Columns take the width of their header and of a sample of rows: a
-    // folder of 100,000 items would otherwise spend a third of its loading
-    // on widths.
-    header()->setResizeContentsPrecision(kColumnWidthSampleRows);
     connect(header(), &QHeaderView::sectionClicked, this, &CInvView::OnColumnClick);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         selectedCount_.reset();
@@ -81,6 +70,21 @@ CInvView::CInvView(IFrame& frame, QWidget* parent)
     connect(model_, &QAbstractItemModel::modelReset, this, recount);
     connect(model_, &QAbstractItemModel::layoutChanged, this, recount);
     connect(model_, &QAbstractItemModel::rowsInserted, this, recount);
+    // A row that comes or shows new texts may need wider columns.
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                NoteChangedRows(first, last);
+                RestartSizing();
+            });
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &CInvView::RestartSizing);
+    sizingSlice_.setSingleShot(true);
+    connect(&sizingSlice_, &QTimer::timeout, this, &CInvView::SizeNextSlice);
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+                    NoteChangedRows(first.row(), last.row());
+                }
+            });
     // A double click, or Enter, on a row edits it.
     connect(this, &QAbstractItemView::activated, this,
             [this] { frame_.ExecuteCommand(cmd::EditItems); });
@@ -223,7 +227,9 @@ void CInvView::StartAfresh() {
     // Nothing of the profile before is shown or waits to be: the new one's
     // folder loads as if it were opened for the first time.
     mergedRowsReload_.stop();
+    sizingSlice_.stop();
     scheduled_ = 0;
+    changedRows_.clear();
     fullLoad_ = false;
     builtColumns_.clear();
     controller_.ForgetFolder();
@@ -341,7 +347,7 @@ void CInvView::RunScheduled() {
         return;
     }
     if ((scheduled & kWidths) != 0) {
-        SizeColumns();
+        WidenForChangedRows();
     }
     ShowTotals();
 }
@@ -353,8 +359,66 @@ void CInvView::BuildColumns(const std::string& columnSet) {
 }
 
 void CInvView::SizeColumns() {
+    changedRows_.clear();
+    sizedRows_ = 0;
+    SizeSlice(false);
+}
+
+void CInvView::SizeNextSlice() {
+    if (IsAttached()) {
+        SizeSlice(true);
+    }
+}
+
+void CInvView::SizeSlice(bool keepWider) {
+    const int end = std::min(model_->rowCount(), sizedRows_ + kSizingSlice);
+    const WidestTexts widest = model_->WidestRows(sizedRows_, end);
     for (int column = 0; column < model_->columnCount(); ++column) {
-        resizeColumnToContents(column);
+        FitColumn(column, widest, keepWider);
+    }
+    sizedRows_ = end;
+    if (sizedRows_ < model_->rowCount()) {
+        sizingSlice_.start(0);
+    }
+}
+
+void CInvView::RestartSizing() {
+    // Rows that moved while the sizing went on are measured from the top
+    // again, so that none is missed; the widths found so far stay.
+    if (sizingSlice_.isActive()) {
+        sizedRows_ = 0;
+    }
+}
+
+void CInvView::FitColumn(int column, const WidestTexts& widest, bool keepWider) {
+    int width = keepWider ? columnWidth(column) : header()->sectionSizeHint(column);
+    for (const std::size_t row : widest.Rows(static_cast<std::size_t>(column))) {
+        width =
+            std::max(width, sizeHintForIndex(model_->index(static_cast<int>(row), column)).width());
+    }
+    setColumnWidth(column, width);
+}
+
+void CInvView::NoteChangedRows(int first, int last) {
+    for (int row = std::max(first, 0); row <= last && row < model_->rowCount(); ++row) {
+        changedRows_.push_back(model_->IdAt(row));
+    }
+    if (!changedRows_.empty()) {
+        Schedule(kWidths);
+    }
+}
+
+void CInvView::WidenForChangedRows() {
+    std::vector<int> rows;
+    rows.reserve(changedRows_.size());
+    for (const CItemList::ItemId& item : std::exchange(changedRows_, {})) {
+        if (const int row = model_->RowOf(item); row >= 0) {
+            rows.push_back(row);
+        }
+    }
+    const WidestTexts widest = model_->WidestRows(rows);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        FitColumn(column, widest, true);
     }
 }
 
@@ -480,7 +544,8 @@ void CInvView::OnDoubleSpace() {
     model_->SetLargeIcons(large);
     setIconSize(large ? QSize(32, 32) : QSize(16, 16));
     StoreSetting(value::Spacing, large);
-    resizeColumnToContents(0);
+    // The icon column's cells are alike: the first rows tell its width.
+    FitColumn(0, model_->WidestRows(0, kSizingSlice), false);
 }
 
 void CInvView::OnMatureAudiences() {

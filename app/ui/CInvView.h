@@ -18,6 +18,7 @@
 #include "app/core/HeldItems.h"
 #include "app/core/IFrame.h"
 #include "app/core/ItemListController.h"
+#include "app/core/columns/WidestTexts.h"
 #include "app/dialogs/print/ItemListPrinting.h"
 #include "app/ui/CView.h"
 #include "app/ui/ItemListCommands.h"
@@ -65,6 +66,8 @@ public:
 
     ItemListModel& Model() const { return *model_; }
     bool IsPartiallyLoaded() const { return controller_.IsPartial(); }
+    // Whether every row has been measured for the column widths.
+    bool ColumnsSized() const { return !sizingSlice_.isActive(); }
     std::size_t SelectedCount() const;
     int SortField() const { return controller_.SortField(); }
     int SortDirection() const { return controller_.SortDirection(); }
@@ -95,7 +98,20 @@ private:
     std::string ShowTotals();
     // Rebuilds the columns from the folder's column set.
     void BuildColumns(const std::string& columnSet);
+    // Every column fits its header and the widest text of any row: the
+    // first rows at once, the others in slices while the window is idle, so
+    // that a long list shows without waiting for them.
     void SizeColumns();
+    void SizeNextSlice();
+    void SizeSlice(bool keepWider);
+    void RestartSizing();
+    // The column fits its header (or its present width, when `keepWider`)
+    // and the texts of the rows `widest` found.
+    void FitColumn(int column, const WidestTexts& widest, bool keepWider);
+    // Rows that came or show new texts widen their columns once the present
+    // command is done.
+    void NoteChangedRows(int first, int last);
+    void WidenForChangedRows();
     // Shows these items as the rows, from the left edge.
     void ShowRows(const ItemListController::Items& items);
     void ShowSelectionCount();
@@ -115,6 +131,13 @@ private:
     // or has merged rows for a second.
     QTimer mergedRowsReload_;
     unsigned scheduled_ = 0;
+    // The rows measured for the widths so far, from the top; more follow
+    // with the next slice.
+    static constexpr int kSizingSlice = 5000;
+    int sizedRows_ = 0;
+    QTimer sizingSlice_;
+    // The items of rows that came or changed since the columns were sized.
+    std::vector<gb::itemdb::CItemList::ItemId> changedRows_;
     bool firstUpdateDone_ = false;
     bool fullLoad_ = false;
     mutable std::optional<std::size_t> selectedCount_;

@@ -115,12 +115,10 @@ void CommandActions::RequestRefresh() {
 void CommandActions::RefreshAction(int id, QAction* action) {
     const CommandState state = router_.Query(id);
     action->setEnabled(state.enabled);
-    if (state.checked && !action->isCheckable()) {
-        action->setCheckable(true);
-    }
-    if (action->isCheckable()) {
-        action->setChecked(state.checked);
-    }
+    // A menu entry shows a check mark while its command is checked and
+    // nothing otherwise, not an empty box; a button stands pressed meanwhile.
+    action->setCheckable(state.checked);
+    action->setChecked(state.checked);
     if (state.text) {
         action->setText(ToQt(*state.text));
     }

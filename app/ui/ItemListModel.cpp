@@ -205,6 +205,35 @@ QString ItemListModel::CellText(int row, int column) const {
     return Filled(row).texts[static_cast<std::size_t>(column)];
 }
 
+void ItemListModel::AddTexts(gb::app::WidestTexts& widest, int row, std::string& text) const {
+    const CAucItem* item = ItemAt(row);
+    if (item == nullptr) {
+        return;
+    }
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        gb::app::CellText(*item, columns_[column], fees_, &folders_, text);
+        widest.Add(static_cast<std::size_t>(row), column, text);
+    }
+}
+
+gb::app::WidestTexts ItemListModel::WidestRows(std::span<const int> rows) const {
+    gb::app::WidestTexts widest(columns_.size());
+    std::string text;
+    for (const int row : rows) {
+        AddTexts(widest, row, text);
+    }
+    return widest;
+}
+
+gb::app::WidestTexts ItemListModel::WidestRows(int first, int end) const {
+    gb::app::WidestTexts widest(columns_.size());
+    std::string text;
+    for (int row = std::max(first, 0); row < std::min(end, rowCount()); ++row) {
+        AddTexts(widest, row, text);
+    }
+    return widest;
+}
+
 void ItemListModel::SetLargeIcons(bool large) {
     if (large == largeIcons_) {
         return;

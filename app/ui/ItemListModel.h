@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/core/ListColumns.h"
+#include "app/core/columns/WidestTexts.h"
 #include "itemdb/ItemList.h"
 
 namespace gb::itemdb {
@@ -63,6 +64,10 @@ public:
     std::vector<const gb::itemdb::CAucItem*> Items() const;
     // The text of a cell as shown.
     QString CellText(int row, int column) const;
+    // The rows among `rows`, or from row `first` up to `end`, whose texts
+    // look widest in each column.
+    gb::app::WidestTexts WidestRows(std::span<const int> rows) const;
+    gb::app::WidestTexts WidestRows(int first, int end) const;
 
     void SetLargeIcons(bool large);
     bool HasLargeIcons() const { return largeIcons_; }
@@ -91,6 +96,9 @@ private:
     Row MakeRow(const gb::itemdb::CAucItem& item) const;
     const gb::itemdb::CAucItem* Resolve(const Row& row) const;
     const Row& Filled(int row) const;
+    // Adds the texts of a row's cells, made in `text`; nothing for a row
+    // whose item is gone.
+    void AddTexts(gb::app::WidestTexts& widest, int row, std::string& text) const;
     // Marks the row as leaving; the leaving rows go together once the
     // present command is done.
     void Leave(Row& row);

@@ -1,7 +1,10 @@
 #include "app/ui/ShellLinkOpener.h"
 
+#include <filesystem>
+
 #include "app/core/MessageService.h"
 #include "app/core/ShellService.h"
+#include "platform/PathText.h"
 #include "widgets/QtText.h"
 
 namespace gb::app::ui {
@@ -18,10 +21,18 @@ bool ShellLinkOpener::OpenLink(const std::string& address) {
 }
 
 bool ShellLinkOpener::Open(const QUrl& address) {
+    // A browser handed a file that is not there shows only its own error.
+    const std::filesystem::path helpFile = gb::widgets::PathFromQt(address.toLocalFile());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(helpFile, error)) {
+        messages_.Show(gb::widgets::MissingHelpFileText(gb::paths::ShownText(helpFile)),
+                       MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
     if (shell_.OpenLink(FromQt(address.toString()))) {
         return true;
     }
-    messages_.Show(gb::widgets::NoHelpProgramText(FromQt(address.toLocalFile())),
+    messages_.Show(gb::widgets::NoHelpProgramText(gb::paths::ShownText(helpFile)),
                    MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }

@@ -19,7 +19,8 @@ public:
         : shell_(shell), messages_(messages) {}
 
     bool OpenLink(const std::string& address) override;
-    // The help file at a place.
+    // The help file at a place; a missing help file is named, and nothing
+    // is handed to the desktop.
     bool Open(const QUrl& address) override;
 
 private:

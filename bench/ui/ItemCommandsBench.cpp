@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -135,17 +136,28 @@ struct OpenFolder {
     std::unique_ptr<gb::app::ui::CMainFrame> frame;
     gb::app::ui::CInvView* list = nullptr;
 
-    OpenFolder(gb::app::CLotkeeperApp& app, const gb::app::UiServices& services) {
+    // `opened`: the folder is opened at once.
+    OpenFolder(gb::app::CLotkeeperApp& app, const gb::app::UiServices& services,
+               bool opened = true) {
         document.SetHost(&app);
-        const std::int32_t endedItems = FillProfile(document);
+        endedItems = FillProfile(document);
         frame = std::make_unique<gb::app::ui::CMainFrame>(app, document, services);
         frame->ShowMainView();
         frame->show();
+        if (opened) {
+            Open();
+        }
+    }
+
+    // Opens the folder from the tree.
+    void Open() {
         gb::app::ui::CNavView& tree = *frame->GetMainView()->GetTreeView();
         tree.OpenFolderItem(tree.FindTreeItem(endedItems));
         QApplication::processEvents();
         list = dynamic_cast<gb::app::ui::CInvView*>(frame->GetRightView());
     }
+
+    std::int32_t endedItems = 0;
 };
 
 // Clicks `column` of the list and paints the window as the user then sees it.
@@ -182,27 +194,75 @@ void BM_SelectAndDeleteAHundredThousandItems(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectAndDeleteAHundredThousandItems)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The first column click on a partly loaded folder loads all its items.
-void BM_LoadAllAHundredThousandItems(benchmark::State& state) {
+// Times `timed` on a window made afresh for each iteration, with the folder
+// open when `opened`; `failure` then says what went wrong, null when nothing.
+void TimeOnAFreshWindow(benchmark::State& state, bool opened,
+                        const std::function<void(OpenFolder&)>& timed,
+                        const std::function<const char*(OpenFolder&)>& failure) {
     BenchProgram program;
 
     for (auto _ : state) {
         state.PauseTiming();
-        auto open = std::make_unique<OpenFolder>(program.app, program.services);
+        auto open = std::make_unique<OpenFolder>(program.app, program.services, opened);
         state.ResumeTiming();
 
-        ClickColumn(*open, 1);
+        timed(*open);
 
         state.PauseTiming();
-        if (open->list->Model().rowCount() != kItems) {
-            state.SkipWithError("not every item was loaded");
+        if (const char* failed = failure(*open)) {
+            state.SkipWithError(failed);
             break;
         }
         open.reset();
         state.ResumeTiming();
     }
 }
+
+const char* UnlessAllLoaded(OpenFolder& open) {
+    return open.list->Model().rowCount() == kItems ? nullptr : "not every item was loaded";
+}
+
+// Opening the folder from the tree: its first rows show, their columns sized.
+void BM_OpenAHundredThousandItemFolder(benchmark::State& state) {
+    TimeOnAFreshWindow(
+        state, false,
+        [](OpenFolder& open) {
+            open.Open();
+            open.frame->repaint();
+            QApplication::processEvents();
+        },
+        [](OpenFolder& open) {
+            return open.list != nullptr && open.list->Model().rowCount() > 0
+                       ? nullptr
+                       : "the folder showed no rows";
+        });
+}
+BENCHMARK(BM_OpenAHundredThousandItemFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first column click on a partly loaded folder loads all its items.
+void BM_LoadAllAHundredThousandItems(benchmark::State& state) {
+    TimeOnAFreshWindow(
+        state, true, [](OpenFolder& open) { ClickColumn(open, 1); }, UnlessAllLoaded);
+}
 BENCHMARK(BM_LoadAllAHundredThousandItems)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same until the window shows the rows: the widths of the rows beyond
+// the first slice follow while the window is idle.
+void BM_LoadAllAHundredThousandItemsUntilShown(benchmark::State& state) {
+    TimeOnAFreshWindow(
+        state, true,
+        [](OpenFolder& open) {
+            open.list->OnColumnClick(1);
+            open.frame->repaint();
+        },
+        [](OpenFolder& open) {
+            while (!open.list->ColumnsSized()) {
+                QApplication::processEvents();
+            }
+            return UnlessAllLoaded(open);
+        });
+}
+BENCHMARK(BM_LoadAllAHundredThousandItemsUntilShown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Sorting the loaded list of 100,000 items by another column.
 void BM_SortAHundredThousandItemsByColumn(benchmark::State& state) {

@@ -44,6 +44,7 @@ CWizardSheet::CWizardSheet(CInstaller installer, widgets::HelpOpener& help,
     setWindowIcon(QIcon(QStringLiteral(":/setup/lotkeeper-32.png")));
     setMinimumSize(600, 380);
     connect(this, &QWizard::currentIdChanged, this, &CWizardSheet::ShowCaption);
+    connect(this, &QWizard::currentIdChanged, this, &CWizardSheet::FitPage);
     connect(this, &QWizard::helpRequested, this, &CWizardSheet::ShowHelp);
     ShowCaption(InfoPage);
 }
@@ -51,6 +52,17 @@ CWizardSheet::CWizardSheet(CInstaller installer, widgets::HelpOpener& help,
 void CWizardSheet::ShowCaption(int id) {
     if (const auto* current = qobject_cast<const CWizardPage*>(page(id))) {
         setWindowTitle(current->Caption());
+    }
+}
+
+void CWizardSheet::FitPage() {
+    // A page that needs more room than the window has widens it: the
+    // read-me's box holds 80 columns beside its scroll bar.
+    if (QWidget* shown = currentPage()) {
+        const QSize wanted = size() + (shown->minimumSizeHint() - shown->size()).expandedTo({0, 0});
+        if (wanted != size()) {
+            resize(wanted);
+        }
     }
 }
 

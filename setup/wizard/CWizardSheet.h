@@ -52,6 +52,8 @@ public:
 
 private:
     void ShowCaption(int id);
+    // Widens the window to what the page shown needs.
+    void FitPage();
     void ShowHelp();
 
     CInstaller installer_;

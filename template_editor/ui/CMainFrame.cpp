@@ -236,8 +236,7 @@ void CMainFrame::SwitchSection(int n) {
     shown_ = n;
     if (n == section::Source) {
         source_->LoadFromDocument();
-        views_->setCurrentWidget(source_);
-        source_->setFocus();
+        ShowView(source_);
         UpdateEditCommands();
         return;
     }
@@ -246,12 +245,21 @@ void CMainFrame::SwitchSection(int n) {
     const bool safe = !HasStrayTablePart(body);
     web_->SetSection(n);
     web_->LoadSection(safe);
-    views_->setCurrentWidget(web_);
-    web_->setFocus();
+    ShowView(web_);
     UpdateEditCommands();
     if (!safe && Ask(runner_, this, EditorStrings().Get(string_id::StrayTableParts))) {
         // After this change of tab has finished.
         QTimer::singleShot(0, this, [this] { SelectSection(section::Source); });
+    }
+}
+
+void CMainFrame::ShowView(QWidget* view) {
+    views_->setCurrentWidget(view);
+    // A section chosen on the tabs leaves the user there, as a click on any
+    // tab does: F6 then moves into the section. Chosen elsewhere, the
+    // section's view takes the focus.
+    if (!bar_->Tabs().hasFocus()) {
+        view->setFocus();
     }
 }
 

@@ -75,6 +75,8 @@ private:
 
     // Shows section `n` in its view when it is not the one shown.
     void SwitchSection(int n);
+    // Shows a section's view; it takes the focus unless the tabs hold it.
+    void ShowView(QWidget* view);
     // Selects the tab of section `n`, storing the section shown first.
     void SelectSection(int n);
     // The user chose the tab of section `n`: stores the section shown, then

@@ -50,8 +50,10 @@ CTemplateBar::CTemplateBar(QWidget* parent)
     // The button leaves the focus where it was, so that Fields knows whether
     // the caret stood in the subject.
     fields_->setFocusPolicy(Qt::NoFocus);
-    // Moving to the bar as a pane (F6) lands on the section tabs.
+    // Moving to the bar as a pane (F6) lands on the section tabs, as does a
+    // click on a tab.
     setFocusProxy(tabs_);
+    tabs_->setFocusPolicy(Qt::StrongFocus);
     fields_->setObjectName(QStringLiteral("fields"));
     help_->setWordWrap(true);
     help_->setObjectName(QStringLiteral("help"));

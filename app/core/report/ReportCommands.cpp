@@ -32,6 +32,9 @@ const HeldItems& ReportCommands::ReportRows(const HeldItems& selected, const Hel
 
 std::optional<RenderedReport> ReportCommands::Render(const ReportSource& source,
                                                      std::span<const CAucItem* const> rows) {
+    if (!rows.empty() && !LibraryReadable(source)) {
+        return std::nullopt;
+    }
     std::optional<RenderedReport> report = RenderReport(source, rows);
     if (!report) {
         messages_.Show(ReportText(report_string::NoItemSelected));
@@ -43,6 +46,15 @@ std::optional<RenderedReport> ReportCommands::Render(const ReportSource& source,
         // Only Report reads the file back; it says so itself.
     }
     return report;
+}
+
+bool ReportCommands::LibraryReadable(const ReportSource& source) {
+    if (CanReadTemplateLibrary(source.libraryPath)) {
+        return true;
+    }
+    messages_.Show(TemplateLibraryUnreadableText(source.libraryPath), gb::app::MessageButtons::Ok,
+                   gb::app::MessageIcon::Error);
+    return false;
 }
 
 bool ReportCommands::OpenMail(const RenderedReport& report) {
@@ -65,6 +77,9 @@ bool ReportCommands::Report(const ReportSource& source, const HeldItems& selecte
                             const HeldItems& all) {
     if (all.IsEmpty()) {
         messages_.Show(ReportText(report_string::NoItemSelected));
+        return false;
+    }
+    if (!LibraryReadable(source)) {
         return false;
     }
     // The question runs the event loop: the rows are resolved after it.

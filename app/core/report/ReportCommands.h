@@ -49,6 +49,10 @@ public:
     bool Report(const ReportSource& source, const HeldItems& selected, const HeldItems& all);
 
 private:
+    // False, and the user is told which library, when the library gives no
+    // template to render with.
+    bool LibraryReadable(const ReportSource& source);
+
     gb::app::MessageService& messages_;
     gb::app::ShellService& shell_;
     gb::app::HintReminder& hints_;

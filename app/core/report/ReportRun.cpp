@@ -17,6 +17,11 @@ gb::itemdb::CTDocText LoadTemplate(const std::filesystem::path& libraryPath, int
     return chosen != nullptr ? *chosen : gb::itemdb::CTDocText();
 }
 
+bool CanReadTemplateLibrary(const std::filesystem::path& libraryPath) {
+    gb::itemdb::CTemplateLibrary library;
+    return library.OpenFile(libraryPath) || library.GetCount() > 0;
+}
+
 std::optional<RenderedReport> RenderReport(const ReportSource& source,
                                            std::span<const gb::itemdb::CAucItem* const> items) {
     if (items.empty()) {

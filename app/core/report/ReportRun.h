@@ -38,6 +38,10 @@ struct RenderedReport {
 // template when the library cannot be read or is empty.
 gb::itemdb::CTDocText LoadTemplate(const std::filesystem::path& libraryPath, int index);
 
+// Whether the library gives any template: false when it is missing, or so
+// damaged that not one template could be read.
+bool CanReadTemplateLibrary(const std::filesystem::path& libraryPath);
+
 // The items rendered in order; nothing when there is no item.
 std::optional<RenderedReport> RenderReport(const ReportSource& source,
                                            std::span<const gb::itemdb::CAucItem* const> items);

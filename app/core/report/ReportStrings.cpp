@@ -23,4 +23,10 @@ std::string ReportNotOpenedText(const std::filesystem::path& page) {
            "Open the file in your web browser.";
 }
 
+std::string TemplateLibraryUnreadableText(const std::filesystem::path& library) {
+    return "The template library " + gb::paths::ShownText(library) +
+           " is missing or cannot be read. Choose another library with More... on the "
+           "template button, or install Gavelbook again to restore it.";
+}
+
 }  // namespace gb::app

@@ -558,6 +558,45 @@ TEST_F(ItemListIdentityTest, ADuplicatesRowSizesTheColumnsAsALoadDoes) {
     EXPECT_EQ(List()->columnWidth(1), width);
 }
 
+// Every column fits the widest text of any row of the folder: after the
+// load, after a sort, and after an edit that lengthens another row's text.
+TEST_F(ItemListIdentityTest, EveryColumnFitsTheWidestTextOfAnyRow) {
+    test_profile::AddItems(document, sellerFolder, folder::AuctionEnded, 306);
+    // The last row by end time holds the folder's only e-mail address.
+    CAucItem collector = *Stored("1000");
+    collector.SetAuctionId("9999");
+    ASSERT_TRUE(collector.SetEndDate("12/31/2010 10:00:00"));
+    collector.SetEmail("collector.of.antique.brass.instruments@example-auctions.com");
+    ASSERT_TRUE(document.GetItemList().AddItem(collector, folder::AuctionEnded));
+    OpenWindow();
+    Open(test_profile::AllItemsFolder(document, sellerFolder, folder::AuctionEnded));
+    ASSERT_EQ(Model().rowCount(), 307);
+    ASSERT_EQ(Ids().back(), "9999");
+    int email = -1;
+    for (int column = 0; column < Model().columnCount(); ++column) {
+        if (Model().headerData(column, Qt::Horizontal).toString() == "e-Mail") {
+            email = column;
+        }
+    }
+    ASSERT_GE(email, 0);
+    const auto shownWhole = [&](const QString& id, int column) {
+        const QModelIndex cell = Model().index(static_cast<int>(Ids().indexOf(id)), column);
+        return List()->columnWidth(column) >= List()->sizeHintForIndex(cell).width();
+    };
+    EXPECT_TRUE(shownWhole("9999", email));
+
+    // The rows ascend by e-mail already: the click turns them round.
+    List()->OnColumnClick(email);
+    Settle();
+    ASSERT_EQ(Ids().front(), "9999");
+    EXPECT_TRUE(shownWhole("9999", email));
+
+    SelectId("1001");
+    EditWithSheet("A description far longer than that of any other lot in the folder, brass");
+    EXPECT_TRUE(shownWhole("1001", kDescriptionColumn));
+    EXPECT_TRUE(shownWhole("9999", email));
+}
+
 TEST_F(ItemListIdentityTest, EnterOnARowEditsItAsADoubleClickDoes) {
     OpenEnded(3);
     SelectId("1001");

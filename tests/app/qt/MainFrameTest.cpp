@@ -120,6 +120,9 @@ TEST_F(MainFrameTest, TheBusySharesDriveTheAnimationAndTheCommands) {
     EXPECT_TRUE(frame->IsAnimationPlaying());
     EXPECT_TRUE(frame->QueryCommand(gb::app::cmd::UpdateDatabase).checked);
     EXPECT_FALSE(frame->QueryCommand(gb::app::cmd::UserProfile).enabled);
+    QAction* update = frame->Actions().Action(gb::app::cmd::UpdateDatabase);
+    frame->Actions().Refresh();
+    EXPECT_TRUE(update->isChecked());
 
     page.reset();
     EXPECT_TRUE(frame->IsAnimationPlaying());
@@ -127,6 +130,9 @@ TEST_F(MainFrameTest, TheBusySharesDriveTheAnimationAndTheCommands) {
     EXPECT_FALSE(frame->IsAnimationPlaying());
     EXPECT_TRUE(frame->QueryCommand(gb::app::cmd::UserProfile).enabled);
     EXPECT_FALSE(frame->QueryCommand(gb::app::cmd::UpdateDatabase).checked);
+    // Items > Update Database shows no check box once the window is idle.
+    frame->Actions().Refresh();
+    EXPECT_FALSE(update->isCheckable());
 }
 
 TEST_F(MainFrameTest, ProgressMessagesFromAnotherThreadCycleTheStatusText) {

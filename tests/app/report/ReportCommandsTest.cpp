@@ -157,6 +157,21 @@ TEST_F(ReportCommandsTest, CopyGoesOnWhenTheReportFileCannotBeWritten) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(ReportCommandsTest, AMissingLibraryIsNamedAndNothingRendered) {
+    const ReportSource moved{folder / "VizEvav.cta", 0, fees};
+
+    EXPECT_FALSE(commands.Render(moved, Rows({0})).has_value());
+    EXPECT_FALSE(commands.Report(moved, Held({0, 1}), Held({0, 1, 2})));
+
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const std::string& shown : messages.shown) {
+        EXPECT_EQ(shown, TemplateLibraryUnreadableText(moved.libraryPath));
+        EXPECT_NE(shown.find((folder / "VizEvav.cta").string()), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(ReportFile()));
+    EXPECT_TRUE(shell.opened.empty());
+}
+
 TEST_F(ReportCommandsTest, ReportOfOneSelectedRowAsksAndYesRendersTheFolder) {
     messages.answers = {gb::app::MessageResult::Yes};
 

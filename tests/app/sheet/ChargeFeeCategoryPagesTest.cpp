@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/FolderImages.h"
+#include "app/core/UiStrings.h"
 #include "app/core/sheet/CategoryTree.h"
 #include "app/core/sheet/ChargePageTexts.h"
 #include "app/core/sheet/FeeList.h"
@@ -72,6 +73,14 @@ TEST_F(ChargeListTest, CheckedRowsBecomeTheItemsChargesAndTheirTotal) {
     EXPECT_FALSE(item.HasItemizedCharge(4));
     EXPECT_TRUE(item.HasItemizedCharge(6));
     EXPECT_EQ(item.GetChargeNote(), "boxed");
+}
+
+TEST_F(ChargeListTest, AChargeNoteTypedWithoutTouchingARowIsKeptOnOk) {
+    ChargePageTexts texts = ChargePageTexts::Read(item);
+    texts.chargeNote = "gift wrapped";
+    texts.otherCharges = "lots";
+    EXPECT_EQ(texts.Store(item), "Invalid " + UiText(field::OtherCharges));
+    EXPECT_EQ(item.GetChargeNote(), "gift wrapped");
 }
 
 TEST_F(ChargeListTest, UncheckingEveryRowGivesZeroNotEmpty) {

@@ -219,6 +219,15 @@ TEST(PaymentPage, StoresTheEditedBuyerAndRatingBoth) {
     EXPECT_EQ(EditText(item, field::Rating), "12");
 }
 
+TEST(PaymentPage, ARatingThatDoesNotParseKeepsThePayNoteTypedWithIt) {
+    CAucItem item;
+    PayPageTexts texts = PayPageTexts::Read(item);
+    texts.rating = "excellent";
+    texts.payNote = "paid by cheque, cleared";
+    EXPECT_EQ(texts.Store(item), std::nullopt);
+    EXPECT_EQ(item.GetPayNote(), "paid by cheque, cleared");
+}
+
 TEST(PaymentPage, AnUntouchedPayDateKeepsItsTimeOfDayAndAPickedOneHasNone) {
     CAucItem item;
     ASSERT_TRUE(item.SetPayDate("3/4/2024 14:35:10"));

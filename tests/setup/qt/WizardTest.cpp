@@ -73,6 +73,7 @@ protected:
     WizardTest() {
         fs::create_directories(medium_);
         WriteFileAtomically(medium_ / "Readme.txt", "Welcome to the medium.");
+        WriteFileAtomically(medium_ / widgets::kHelpFileName, "<html></html>");
     }
     std::unique_ptr<CWizardSheet> MakeSheet(std::string browserLibrary = "libc.so.6") {
         CInstaller installer(medium_, UserFolders::FromEnvironment(), ReadmePlan(),
@@ -352,6 +353,13 @@ TEST_F(WizardTest, ReadmeKeepsItsLinesInAFixedPitchFont) {
     EXPECT_TRUE(QFontInfo(text.font()).fixedPitch());
     EXPECT_FALSE(text.font().bold());
     EXPECT_EQ(text.document()->lineCount(), 3);
+
+    // The box, its vertical scroll bar included, lies within the window as
+    // the wizard first shows it.
+    QApplication::processEvents();
+    const QRect box(text.mapTo(sheet.get(), QPoint(0, 0)), text.size());
+    EXPECT_TRUE(sheet->rect().contains(box))
+        << box.right() << " beyond " << sheet->width() << " of the window";
 }
 
 TEST_F(WizardTest, FailedInstallationShowsTheSetupLog) {
@@ -410,8 +418,8 @@ TEST_F(WizardTest, Screenshots) {
     ASSERT_TRUE(readme);
     WriteFileAtomically(medium_ / "Readme.txt", *readme);
     auto sheet = MakeSheet();
+    // At the size the wizard gives itself, as the user first sees it.
     sheet->next();
-    sheet->resize(sheet->sizeHint().expandedTo(sheet->minimumSize()));
     QApplication::processEvents();
     EXPECT_TRUE(sheet->grab().save(folder + "/setup-readme-page.png"));
     sheet->next();

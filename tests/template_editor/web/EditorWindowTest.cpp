@@ -541,6 +541,34 @@ TEST_F(EditorWindow, F6AndShiftF6MoveTheFocusBetweenTheBarAndTheView) {
     runner_.Then(ScriptedModalRunner::Press(QMessageBox::No));
 }
 
+// A tab clicked with the mouse keeps the focus on the tabs, as any tab
+// control does; F6 then moves into the section shown, and typing goes there.
+TEST_F(EditorWindow, F6AfterAClickOnATabMovesIntoTheSection) {
+    CMainFrame& frame = Start();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const auto focusIn = [](const QWidget& pane) {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == &pane || pane.isAncestorOf(focus));
+    };
+    frame.EditingView().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(frame.EditingView()); }, kLoadTimeoutMs));
+    gb::widgets::GuardedTabBar& tabs = frame.TemplateBar().Tabs();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(section::Footer).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.GetSectionShown() == section::Footer; },
+                                kLoadTimeoutMs));
+    WaitLoaded(frame);
+    EXPECT_TRUE(tabs.hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(frame.EditingView()); }, kLoadTimeoutMs));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zq"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PageText(frame).contains(QStringLiteral("Zq")); },
+                                kLoadTimeoutMs))
+        << PageText(frame).toStdString();
+    runner_.Then(ScriptedModalRunner::Press(QMessageBox::No));
+}
+
 TEST_F(EditorWindow, AboutShowsTheBoxOverTheWindow) {
     CMainFrame& frame = Start();
     QWidget* parent = nullptr;
@@ -554,15 +582,25 @@ TEST_F(EditorWindow, AboutShowsTheBoxOverTheWindow) {
     EXPECT_EQ(parent, &frame);
 }
 
-TEST_F(EditorWindow, HelpWithoutABrowserNamesTheHelpFile) {
+// Help names the help file when it is gone, and when no browser could show it.
+TEST_F(EditorWindow, HelpThatCannotBeShownNamesTheHelpFile) {
     CMainFrame& frame = Start();
-    opener_.browser = false;
+    const QString quotedPath =
+        QStringLiteral("\"%1\"").arg(gb::widgets::PathToQt(folder_ / "Lotkeeper.html"));
+
     runner_.Then(ScriptedModalRunner::Press(QMessageBox::Ok));
     frame.Action(cmd::HelpTopics)->trigger();
     ASSERT_EQ(runner_.Ran().size(), 1u);
-    const QString path = gb::widgets::PathToQt(folder_ / "Lotkeeper.html");
-    EXPECT_TRUE(runner_.Ran().front().text.contains(QStringLiteral("\"%1\"").arg(path)))
-        << runner_.Ran().front().text.toStdString();
+    EXPECT_TRUE(runner_.Ran().back().text.contains(quotedPath + " is missing"))
+        << runner_.Ran().back().text.toStdString();
+
+    gb::WriteFileAtomically(folder_ / "Lotkeeper.html", "<html></html>");
+    opener_.browser = false;
+    runner_.Then(ScriptedModalRunner::Press(QMessageBox::Ok));
+    frame.Action(cmd::HelpTopics)->trigger();
+    ASSERT_EQ(runner_.Ran().size(), 2u);
+    EXPECT_TRUE(runner_.Ran().back().text.contains(quotedPath + " could not be opened"))
+        << runner_.Ran().back().text.toStdString();
 }
 
 // The engine answers the scripts it still owes as the page goes, which is

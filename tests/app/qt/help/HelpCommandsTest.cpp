@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "FakeServices.h"
 #include "app/core/CommandMap.h"
+#include "app/ui/ShellLinkOpener.h"
 #include "app/ui/help/HelpCommands.h"
+#include "tests/support/TempFolder.h"
 #include "widgets/HelpService.h"
 
 namespace {
@@ -31,6 +34,31 @@ TEST(HelpCommandsTest, HelpTopicsOpenTheContentsAndF1TheMainWindowsPlace) {
     }
     EXPECT_EQ(opener.fragments,
               (std::vector<QString>{"contents", "contents", "contents", "context-3"}));
+}
+
+TEST(HelpCommandsTest, WithTheHelpFileGoneF1NamesItAndHandsTheDesktopNothing) {
+    gb::test::TempFolder folder;
+    FakeServices services;
+    ShellLinkOpener opener(services.shell, services.messages);
+    gb::widgets::HelpService help(folder / "Lotkeeper.html", opener);
+    gb::app::CommandMap commands;
+    BindHelpCommands(commands, help);
+
+    EXPECT_TRUE(commands.ExecuteCommand(help_cmd::Help));
+    EXPECT_TRUE(services.shell.links.empty());
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0], "The help file \"" +
+                                              (folder / "Lotkeeper.html").string() +
+                                              "\" is missing. Install Gavelbook again to "
+                                              "restore it.");
+
+    // Back in place, the guide opens in the desktop's browser.
+    folder.Write("Lotkeeper.html", "<html></html>");
+    EXPECT_TRUE(commands.ExecuteCommand(help_cmd::Help));
+    ASSERT_EQ(services.shell.links.size(), 1u);
+    EXPECT_EQ(services.shell.links[0],
+              "file://" + (folder / "Lotkeeper.html").string() + "#context-3");
+    EXPECT_EQ(services.messages.shown.size(), 1u);
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 // update run on two tabs over one read-only text.
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "Screenshots.h"
 #include "app/dialogs/problems/CProblemDlg.h"
 
 namespace {
@@ -29,6 +34,33 @@ TEST(ProblemDialogTest, TheTabsSwitchBetweenSummaryAndDetails) {
               QString::fromUtf8("Version 1.98\nGET /signin\nHTTP 500 \u00e9t\u00e9"));
     dialog.Tabs()->setCurrentIndex(0);
     EXPECT_EQ(dialog.ShownText(), "Version 1.98\nwalt: sign-in failed");
+}
+
+TEST(ProblemDialogTest, LongLinesWrapWithinTheDialog) {
+    // Each seller's failure is one long line; an address has no blank to
+    // break at.
+    std::string summary = "Version 1.98\r\n";
+    for (const char* seller : {"eBay USA:walt", "eBay USA:tess"}) {
+        summary += std::string("Failure on site 1: ") + seller +
+                   ": The auction site could not be reached. Your internet connection may be "
+                   "down, or the site may be busy; try again later.\r\n";
+    }
+    const std::string details =
+        "Version 1.98\r\nSite 1 could not load https://signin.example.com/ws/"
+        "ISAPI.dll?SignIn&co_partnerId=2&siteid=0&UsingSSL=1&ru=https%3A%2F%2Fmy.example.com\r\n";
+    gb::app::ui::CProblemDlg dialog(gb::app::RetrievalProblems{summary, details});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* text = dialog.findChild<QPlainTextEdit*>();
+    for (const int tab : {0, 1}) {
+        dialog.OnSelchangeTab(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << tab;
+    }
+    if (!gb::test::ScreenshotFolder().isEmpty()) {
+        dialog.OnSelchangeTab(0);
+        gb::test::SaveScreenshot(dialog, "problem-dialog.png");
+    }
 }
 
 TEST(ProblemDialogTest, WithoutLogsBothTabsShowTheVersionLine) {

@@ -176,6 +176,7 @@ TEST(ProfileInProgramTest, SaveAndNewDatabaseTakeWhatWasTyped) {
 }
 
 TEST_F(ProfileInWindowTest, HelpOpensTheHelpAtTheProfilesPlaceOrSaysItCannot) {
+    gb::WriteFileAtomically(folder / "Lotkeeper.html", "<html></html>");
     Form()->findChild<QPushButton*>(QStringLiteral("help"))->click();
     ASSERT_EQ(services.shell.links.size(), 1u);
     EXPECT_EQ(services.shell.links[0],

@@ -172,6 +172,24 @@ TEST_F(ReportCommandsViewTest, CopyPutsTheSelectedRowsOnTheClipboardAsHtmlAndTex
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
+TEST_F(ReportCommandsViewTest, AMissingLibraryIsNamedAndNothingIsCopied) {
+    Select({"2001"});
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::EditCopy));
+    const QString paneBefore = frame->TemplatePaneText();
+    std::filesystem::rename(folder / "VizEvav.cta", folder / "VizEvav.cta.moved");
+    QGuiApplication::clipboard()->clear();
+
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::EditCopy));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].rfind(
+                  "The template library " + (folder / "VizEvav.cta").string() + " is missing", 0),
+              0u)
+        << services.messages.shown[0];
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied == nullptr || !copied->hasHtml());
+    EXPECT_EQ(frame->TemplatePaneText(), paneBefore);
+}
+
 TEST_F(ReportCommandsViewTest, MoreAndTheSlotsMakeTheChosenTemplateCurrent) {
     Select({"2002"});
     ChooseTemplate("Thanks");
