@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileIo.h"
 #include "platform/MappedFile.h"
+#include "platform/PathText.h"
 
 namespace gb::itemdb {
 
@@ -105,7 +106,7 @@ bool CAucDoc::IsModified() const {
 
 void CAucDoc::SetPathName(const std::filesystem::path& path) {
     pathName_ = path;
-    title_ = gb::cp1252::FromUtf8(path.stem().string());
+    title_ = gb::paths::ShownUtf8(path.stem());
 }
 
 void CAucDoc::SetFileVersion(std::int32_t version) {
@@ -222,8 +223,8 @@ bool CAucDoc::DoSave(std::optional<std::filesystem::path> path) {
     // A saved profile is proposed under its file's name, a new one under the
     // name the user gave it.
     if (!path && prompts_ != nullptr) {
-        path = prompts_->ChooseSavePath(!pathName_.empty() || profileName_.empty() ? title_
-                                                                                   : profileName_);
+        path = prompts_->ChooseSavePath(
+            !pathName_.empty() || profileName_.empty() ? title_ : gb::cp1252::ToUtf8(profileName_));
     }
     if (!path || !OnSaveDocument(*path)) {
         return false;
@@ -247,9 +248,9 @@ bool CAucDoc::SaveModified() {
         CheckFolders();
         return DoFileSave();
     }
-    const DocumentPrompts::Answer answer = prompts_ != nullptr
-                                               ? prompts_->AskSaveChanges(QuestionFor(title_))
-                                               : DocumentPrompts::Answer::Cancel;
+    const DocumentPrompts::Answer answer =
+        prompts_ != nullptr ? prompts_->AskSaveChanges(QuestionFor(gb::cp1252::FromUtf8(title_)))
+                            : DocumentPrompts::Answer::Cancel;
     switch (answer) {
         case DocumentPrompts::Answer::Yes:
             return DoFileSave();

@@ -103,6 +103,8 @@ public:
     const std::filesystem::path& GetPathName() const { return pathName_; }
     // Also sets the title to the file's name without its extension.
     void SetPathName(const std::filesystem::path& path);
+    // The name the window shows, in UTF-8 rather than 1252: a file's name
+    // may be in any script.
     const std::string& GetTitle() const { return title_; }
     void SetTitle(std::string_view title) { title_ = title; }
 

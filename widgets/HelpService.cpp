@@ -41,7 +41,7 @@ bool HelpService::ShowContextOrTell(int context, ModalRunner& runner, QWidget* p
         return true;
     }
     ShowMessage(runner, parent,
-                {QString(), ToQt(NoHelpProgramText(gb::paths::ShownText(helpFile_))),
+                {QString(), Utf8ToQt(NoHelpProgramText(gb::paths::ShownUtf8(helpFile_))),
                  QMessageBox::Warning, QMessageBox::Ok});
     return false;
 }

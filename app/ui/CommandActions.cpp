@@ -122,7 +122,7 @@ void CommandActions::RefreshAction(int id, QAction* action) {
         action->setChecked(state.checked);
     }
     if (state.text) {
-        action->setText(ToQt(*state.text));
+        action->setText(gb::widgets::Utf8ToQt(*state.text));
     }
 }
 
