@@ -18,7 +18,7 @@ std::string ReportText(int id) {
 }
 
 std::string ReportNotOpenedText(const std::filesystem::path& page) {
-    return "The report " + gb::paths::ShownCp1252(page) +
+    return "The report " + gb::paths::ShownUtf8(page) +
            " could not be opened: no program to show web pages is set up on this computer. "
            "Open the file in your web browser.";
 }
