@@ -21,8 +21,8 @@ bool ShellLinkOpener::Open(const QUrl& address) {
     if (shell_.OpenLink(FromQt(address.toString()))) {
         return true;
     }
-    messages_.Show(gb::widgets::NoHelpProgramText(FromQt(address.toLocalFile())),
-                   MessageButtons::Ok, MessageIcon::Warning);
+    messages_.ShowUtf8(gb::widgets::NoHelpProgramText(address.toLocalFile().toStdString()),
+                       MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }
 
