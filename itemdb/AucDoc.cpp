@@ -122,9 +122,14 @@ void CAucDoc::SetCurrentDocument(CAucDoc* document) {
     }
 }
 
-void CAucDoc::ReportError(std::string_view message) {
+void CAucDoc::ReportError(std::string_view message, std::string_view cause) {
     if (prompts_ != nullptr) {
-        prompts_->ReportError(message);
+        std::string text = gb::cp1252::ToUtf8(message);
+        if (!cause.empty()) {
+            text += '\n';
+            text += cause;
+        }
+        prompts_->ReportError(text);
     }
 }
 
@@ -212,7 +217,7 @@ bool CAucDoc::OnSaveDocument(const std::filesystem::path& path) {
     } catch (const gb::FileError& error) {
         // Writing cleared the parts' flags; the profile is still unsaved.
         SetModifiedFlag();
-        ReportError(LoadString(kFailedToSaveString) + "\n" + gb::cp1252::FromUtf8(error.what()));
+        ReportError(LoadString(kFailedToSaveString), error.what());
         return false;
     }
     SetModifiedFlag(false);

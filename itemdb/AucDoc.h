@@ -191,7 +191,9 @@ private:
     std::int32_t FirstItemFolderFrom(std::int32_t id) const;
     void SetFileVersion(std::int32_t version);
     void SetCurrentDocument(CAucDoc* document);
-    void ReportError(std::string_view message);
+    // `message` is 1252; `cause`, when given, is UTF-8 (it may name the file)
+    // and follows on a line of its own.
+    void ReportError(std::string_view message, std::string_view cause = {});
     // Gives the item list the filter, then runs `treat` on every item it
     // displays.
     template <typename Treat>

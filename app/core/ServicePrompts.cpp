@@ -45,7 +45,7 @@ std::optional<std::filesystem::path> ServicePrompts::ChooseSavePath(std::string_
 }
 
 void ServicePrompts::ReportError(std::string_view message) {
-    messages_.Show(message, MessageButtons::Ok, MessageIcon::Error);
+    messages_.ShowUtf8(message, MessageButtons::Ok, MessageIcon::Error);
 }
 
 }  // namespace gb::app

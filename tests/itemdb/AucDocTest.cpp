@@ -328,11 +328,12 @@ TEST_F(AucDocTest, FailedSaveIsReportedAndLeavesTheProfileModified) {
 }
 
 // A save keeps the permissions the user gave the profile, and one the user
-// made read-only is refused with a message naming it, the file untouched.
+// made read-only is refused with a message naming it as it is named (UTF-8),
+// the file untouched.
 TEST_F(AucDocTest, SavingKeepsTheProfilesPermissionsAndRefusesAReadOnlyOne) {
     using std::filesystem::perms;
     MakeProfile(doc_);
-    const std::filesystem::path path = folder_ / "p.pro";
+    const std::filesystem::path path = folder_ / "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4.pro";
     ASSERT_TRUE(doc_.OnSaveDocument(path));
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
     const perms groupReads = perms::owner_read | perms::owner_write | perms::group_read;
