@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileIo.h"
 #include "platform/MappedFile.h"
+#include "platform/PathText.h"
 
 namespace gb::itemdb {
 
@@ -105,7 +106,7 @@ bool CAucDoc::IsModified() const {
 
 void CAucDoc::SetPathName(const std::filesystem::path& path) {
     pathName_ = path;
-    title_ = gb::cp1252::FromUtf8(path.stem().string());
+    title_ = gb::paths::ShownUtf8(path.stem());
 }
 
 void CAucDoc::SetFileVersion(std::int32_t version) {
@@ -121,9 +122,14 @@ void CAucDoc::SetCurrentDocument(CAucDoc* document) {
     }
 }
 
-void CAucDoc::ReportError(std::string_view message) {
+void CAucDoc::ReportError(std::string_view message, std::string_view cause) {
     if (prompts_ != nullptr) {
-        prompts_->ReportError(message);
+        std::string text = gb::cp1252::ToUtf8(message);
+        if (!cause.empty()) {
+            text += '\n';
+            text += cause;
+        }
+        prompts_->ReportError(text);
     }
 }
 
@@ -211,7 +217,7 @@ bool CAucDoc::OnSaveDocument(const std::filesystem::path& path) {
     } catch (const gb::FileError& error) {
         // Writing cleared the parts' flags; the profile is still unsaved.
         SetModifiedFlag();
-        ReportError(LoadString(kFailedToSaveString) + "\n" + gb::cp1252::FromUtf8(error.what()));
+        ReportError(LoadString(kFailedToSaveString), error.what());
         return false;
     }
     SetModifiedFlag(false);
@@ -222,8 +228,8 @@ bool CAucDoc::DoSave(std::optional<std::filesystem::path> path) {
     // A saved profile is proposed under its file's name, a new one under the
     // name the user gave it.
     if (!path && prompts_ != nullptr) {
-        path = prompts_->ChooseSavePath(!pathName_.empty() || profileName_.empty() ? title_
-                                                                                   : profileName_);
+        path = prompts_->ChooseSavePath(
+            !pathName_.empty() || profileName_.empty() ? title_ : gb::cp1252::ToUtf8(profileName_));
     }
     if (!path || !OnSaveDocument(*path)) {
         return false;
@@ -247,9 +253,9 @@ bool CAucDoc::SaveModified() {
         CheckFolders();
         return DoFileSave();
     }
-    const DocumentPrompts::Answer answer = prompts_ != nullptr
-                                               ? prompts_->AskSaveChanges(QuestionFor(title_))
-                                               : DocumentPrompts::Answer::Cancel;
+    const DocumentPrompts::Answer answer =
+        prompts_ != nullptr ? prompts_->AskSaveChanges(QuestionFor(gb::cp1252::FromUtf8(title_)))
+                            : DocumentPrompts::Answer::Cancel;
     switch (answer) {
         case DocumentPrompts::Answer::Yes:
             return DoFileSave();

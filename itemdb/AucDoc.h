@@ -103,6 +103,8 @@ public:
     const std::filesystem::path& GetPathName() const { return pathName_; }
     // Also sets the title to the file's name without its extension.
     void SetPathName(const std::filesystem::path& path);
+    // The name the window shows, in UTF-8 rather than 1252: a file's name
+    // may be in any script.
     const std::string& GetTitle() const { return title_; }
     void SetTitle(std::string_view title) { title_ = title; }
 
@@ -189,7 +191,9 @@ private:
     std::int32_t FirstItemFolderFrom(std::int32_t id) const;
     void SetFileVersion(std::int32_t version);
     void SetCurrentDocument(CAucDoc* document);
-    void ReportError(std::string_view message);
+    // `message` is 1252; `cause`, when given, is UTF-8 (it may name the file)
+    // and follows on a line of its own.
+    void ReportError(std::string_view message, std::string_view cause = {});
     // Gives the item list the filter, then runs `treat` on every item it
     // displays.
     template <typename Treat>

@@ -14,10 +14,11 @@ public:
 
     // "Save changes to ...?" with Yes, No and Cancel.
     virtual Answer AskSaveChanges(std::string_view question) = 0;
-    // The file to save a profile to, proposed under `name`; nothing when the
-    // user cancels.
+    // The file to save a profile to, proposed under `name` (UTF-8, as a file
+    // name is); nothing when the user cancels.
     virtual std::optional<std::filesystem::path> ChooseSavePath(std::string_view name) = 0;
-    // A profile could not be opened or saved.
+    // A profile could not be opened or saved. UTF-8, unlike the other texts:
+    // the message may name the file as the file system names it.
     virtual void ReportError(std::string_view message) = 0;
 
 protected:

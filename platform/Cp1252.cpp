@@ -169,14 +169,37 @@ std::string FromUtf8(std::string_view utf8, Unmappable unmappable) {
 bool IsUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t start = pos;
-        // A malformed sequence gives U+FFFD and moves on by one byte; a
-        // well-formed U+FFFD takes three.
-        if (DecodeUtf8(bytes, pos) == kReplacement && pos - start == 1) {
+        if (!NextUtf8(bytes, pos)) {
             return false;
         }
     }
     return true;
+}
+
+std::optional<char32_t> NextUtf8(std::string_view bytes, std::size_t& pos) {
+    const std::size_t start = pos;
+    const char32_t cp = DecodeUtf8(bytes, pos);
+    // A malformed sequence gives U+FFFD and moves on by one byte; a
+    // well-formed U+FFFD takes three.
+    if (cp == kReplacement && pos - start == 1) {
+        return std::nullopt;
+    }
+    return cp;
+}
+
+std::string ValidUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t start = pos;
+        if (NextUtf8(bytes, pos)) {
+            out.append(bytes.substr(start, pos - start));
+        } else {
+            AppendUtf8(out, kReplacement);
+        }
+    }
+    return out;
 }
 
 char ToUpper(char c) {

@@ -30,6 +30,15 @@ std::string FromUtf8(std::string_view utf8, Unmappable unmappable = Unmappable::
 // Whether the bytes are well-formed UTF-8.
 bool IsUtf8(std::string_view bytes);
 
+// The code point of the UTF-8 sequence at `pos`, which moves past it; a byte
+// that starts no well-formed sequence gives nothing and moves `pos` by one.
+// `pos` must lie before the end.
+std::optional<char32_t> NextUtf8(std::string_view bytes, std::size_t& pos);
+
+// The bytes as well-formed UTF-8: each byte outside a well-formed sequence
+// becomes U+FFFD, everything else is kept.
+std::string ValidUtf8(std::string_view bytes);
+
 char ToUpper(char c);
 char ToLower(char c);
 std::string ToUpper(std::string_view text);

@@ -1,7 +1,7 @@
 #pragma once
-// A path is the file system's bytes (UTF-8 here), while every text of the core
-// is Windows-1252. These are the two places a path becomes text: shown to the
-// user, and kept in the settings.
+// A path is the file system's bytes (UTF-8 here, but any bytes but NUL), while
+// every text of the core is Windows-1252. These are the two places a path
+// becomes text: shown to the user, and kept in the settings.
 
 #include <filesystem>
 #include <string>
@@ -9,20 +9,23 @@
 
 namespace gb::paths {
 
-// The path as a 1252 text to show: its characters, with '?' for each that
-// 1252 cannot hold (and for bytes that are not UTF-8).
-std::string ShownText(const std::filesystem::path& path);
+// The path as the user reads it, in any script: its bytes as UTF-8 text, each
+// byte outside a well-formed UTF-8 sequence shown as U+FFFD. This is UTF-8,
+// not 1252: it goes to the screen as it is. The path keeps the bytes for
+// opening.
+std::string ShownUtf8(const std::filesystem::path& path);
 
-// The path as a settings text: its characters when 1252 holds every one, so
-// the settings file reads back as the name is written; otherwise its bytes
-// unchanged, as earlier versions kept every path.
+// The path in a message whose whole text is 1252: '?' for each character
+// 1252 cannot hold.
+std::string ShownCp1252(const std::filesystem::path& path);
+
+// The path as a settings text that gives back exactly its bytes, and that no
+// other path shares. See PathText.cpp for the form.
 std::string ToSettingText(const std::filesystem::path& path);
 
-// The path a settings text names. A text that is itself UTF-8 beyond ASCII is
-// taken as bytes (an entry of an earlier version, or a name 1252 cannot hold),
-// any other text as 1252 characters; when only the other reading names an
-// existing file, that one (a name that is not UTF-8, a 1252 name that happens
-// to read as UTF-8).
+// The path a settings text names: exactly the stored one for a text of this
+// version; for an entry of an earlier version that two names could have
+// written, the one of them that exists (of two, the one written last).
 std::filesystem::path FromSettingText(std::string_view text);
 
 }  // namespace gb::paths

@@ -48,9 +48,9 @@ bool HelpService::ShowContextOrTell(int context, ModalRunner& runner, QWidget* p
     if (there && ShowContext(context)) {
         return true;
     }
-    const std::string shown = gb::paths::ShownText(helpFile_);
+    const std::string shown = gb::paths::ShownUtf8(helpFile_);
     ShowMessage(runner, parent,
-                {QString(), ToQt(there ? NoHelpProgramText(shown) : MissingHelpFileText(shown)),
+                {QString(), Utf8ToQt(there ? NoHelpProgramText(shown) : MissingHelpFileText(shown)),
                  QMessageBox::Warning, QMessageBox::Ok});
     return false;
 }

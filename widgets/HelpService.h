@@ -26,8 +26,9 @@ inline constexpr int UserProfile = 7;  // the user profile's Help button
 inline constexpr int Templates = 8;    // the template editor and template management
 }  // namespace help_context
 
-// What the user reads when no browser could show the help file `helpFile`
-// (a 1252 text).
+// What the user reads when no browser could show the help file `helpFile`.
+// The words are ASCII, so the text is in whatever form `helpFile` is given
+// in (1252, or UTF-8 as the file system names it).
 std::string NoHelpProgramText(std::string_view helpFile);
 // What the user reads when the help file `helpFile` (a 1252 text) is not there.
 std::string MissingHelpFileText(std::string_view helpFile);

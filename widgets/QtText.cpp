@@ -14,6 +14,10 @@ std::string FromQt(const QString& text) {
     return cp1252::FromUtf8(text.toStdString());
 }
 
+QString Utf8ToQt(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 QString PathToQt(const std::filesystem::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }

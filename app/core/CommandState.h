@@ -10,7 +10,8 @@ namespace gb::app {
 struct CommandState {
     bool enabled = false;
     bool checked = false;
-    // A replacement for the command's text (1252), when its updater sets one.
+    // A replacement for the command's text, when its updater sets one. UTF-8,
+    // not 1252: it names files, whose names may be in any script.
     std::optional<std::string> text;
 
     bool operator==(const CommandState&) const = default;

@@ -9,6 +9,7 @@
 #include "app/core/UiStrings.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FolderKind.h"
+#include "platform/Cp1252.h"
 
 using namespace gb::itemdb;
 
@@ -78,7 +79,7 @@ void ProfileCommands::NameNewProfile() {
     const std::string name =
         document_.GetFolders().FolderName(gb::itemdb::folder::Root).value_or(std::string());
     document_.SetProfileName(name);
-    document_.SetTitle(name);
+    document_.SetTitle(gb::cp1252::ToUtf8(name));
     // Untouched by the user: closing it asks nothing.
     document_.SetModifiedFlag(false);
     document_.UpdateAllViews(nullptr, DocumentEvent::kHintNew);

@@ -70,7 +70,7 @@ void RecentFileList::Remove(std::size_t index) {
 std::string RecentFileList::MenuText(std::size_t index) const {
     std::string text = "&" + std::to_string(index + 1) + " ";
     if (index < entries_.size()) {
-        for (char c : gb::paths::ShownText(entries_[index])) {
+        for (char c : gb::paths::ShownUtf8(entries_[index])) {
             text += c;
             if (c == '&') {
                 text += '&';

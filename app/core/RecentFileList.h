@@ -35,8 +35,8 @@ public:
 
     const std::vector<std::filesystem::path>& Entries() const { return entries_; }
 
-    // The menu text of entry `index`: "&1 " and the path, with '&' doubled so
-    // that it shows.
+    // The menu text of entry `index`, in UTF-8: "&1 " and the path as shown,
+    // with '&' doubled so that it shows.
     std::string MenuText(std::size_t index) const;
 
 private:

@@ -6,7 +6,6 @@
 #include "app/core/FileDialogService.h"
 #include "app/core/MessageService.h"
 #include "app/core/RecentFileList.h"
-#include "platform/Cp1252.h"
 
 using namespace gb::itemdb;
 
@@ -35,7 +34,7 @@ std::filesystem::path ServicePrompts::ProfilesFolder() const {
 
 std::optional<std::filesystem::path> ServicePrompts::ChooseSavePath(std::string_view name) {
     // The name as a file name: a slash would name a folder.
-    std::string file = gb::cp1252::ToUtf8(name);
+    std::string file(name);
     std::replace(file.begin(), file.end(), '/', '_');
     const std::filesystem::path proposal = ProfilesFolder() / (file + ProfileExtension());
     auto path = files_.AskSaveFile("Save As", ProfileFilter(), proposal);
@@ -46,7 +45,7 @@ std::optional<std::filesystem::path> ServicePrompts::ChooseSavePath(std::string_
 }
 
 void ServicePrompts::ReportError(std::string_view message) {
-    messages_.Show(message, MessageButtons::Ok, MessageIcon::Error);
+    messages_.ShowUtf8(message, MessageButtons::Ok, MessageIcon::Error);
 }
 
 }  // namespace gb::app

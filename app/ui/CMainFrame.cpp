@@ -401,7 +401,7 @@ void CMainFrame::UpdateCaption() {
     // The window system adds the program's display name, "Gavelbook", to
     // every title (LotkeeperProgram::SetApplicationNames); giving it here too
     // would show it twice.
-    setWindowTitle(ToQt(document_.GetTitle()));
+    setWindowTitle(gb::widgets::Utf8ToQt(document_.GetTitle()));
 }
 
 // --- Placement and closing ------------------------------------------------------

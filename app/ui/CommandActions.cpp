@@ -120,7 +120,7 @@ void CommandActions::RefreshAction(int id, QAction* action) {
     action->setCheckable(state.checked);
     action->setChecked(state.checked);
     if (state.text) {
-        action->setText(ToQt(*state.text));
+        action->setText(gb::widgets::Utf8ToQt(*state.text));
     }
 }
 

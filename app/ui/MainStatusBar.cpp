@@ -7,6 +7,7 @@
 #include "app/core/UiStrings.h"
 #include "itemdb/LotkeeperStrings.h"
 #include "itemdb/TemplateLibrary.h"
+#include "platform/Cp1252.h"
 #include "platform/PathText.h"
 #include "widgets/LockKeyPanes.h"
 #include "widgets/QtText.h"
@@ -55,8 +56,9 @@ void MainStatusBar::UpdateTemplatePane() {
             app_.GetTemplateLibrary().GetTemplate(app_.GetCurrentTemplateIndex());
         name = current != nullptr ? current->GetName() : UiText(string_id::Unknown);
     }
-    templatePane_->setText(
-        ToQt(gb::app::TemplatePaneText(name, gb::paths::ShownText(app_.GetTemplateLibraryName()))));
+    // Composed in UTF-8: the library's file name may be in any script.
+    templatePane_->setText(gb::widgets::Utf8ToQt(gb::app::TemplatePaneText(
+        gb::cp1252::ToUtf8(name), gb::paths::ShownUtf8(app_.GetTemplateLibraryName()))));
 }
 
 QString MainStatusBar::TemplatePaneText() const {

@@ -44,7 +44,17 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
 
 MessageResult QtMessageService::Show(std::string_view text, MessageButtons buttons,
                                      MessageIcon icon) {
-    const gb::widgets::MessageBoxContent message{ToQt(ApplicationTitle()), ToQt(text), QtIcon(icon),
+    return Present(ToQt(text), buttons, icon);
+}
+
+MessageResult QtMessageService::ShowUtf8(std::string_view text, MessageButtons buttons,
+                                         MessageIcon icon) {
+    return Present(gb::widgets::Utf8ToQt(text), buttons, icon);
+}
+
+MessageResult QtMessageService::Present(const QString& text, MessageButtons buttons,
+                                        MessageIcon icon) {
+    const gb::widgets::MessageBoxContent message{ToQt(ApplicationTitle()), text, QtIcon(icon),
                                                  QtButtons(buttons)};
     switch (gb::widgets::ShowMessage(runner_, parent_, message)) {
         case QMessageBox::Yes:

@@ -20,8 +20,12 @@ public:
 
     MessageResult Show(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
                        MessageIcon icon = MessageIcon::Warning) override;
+    MessageResult ShowUtf8(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
+                           MessageIcon icon = MessageIcon::Warning) override;
 
 private:
+    MessageResult Present(const QString& text, MessageButtons buttons, MessageIcon icon);
+
     gb::widgets::ModalRunner& runner_;
     QPointer<QWidget> parent_;
 };

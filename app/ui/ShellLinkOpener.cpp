@@ -25,15 +25,15 @@ bool ShellLinkOpener::Open(const QUrl& address) {
     const std::filesystem::path helpFile = gb::widgets::PathFromQt(address.toLocalFile());
     std::error_code error;
     if (!std::filesystem::is_regular_file(helpFile, error)) {
-        messages_.Show(gb::widgets::MissingHelpFileText(gb::paths::ShownText(helpFile)),
-                       MessageButtons::Ok, MessageIcon::Warning);
+        messages_.ShowUtf8(gb::widgets::MissingHelpFileText(gb::paths::ShownUtf8(helpFile)),
+                           MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }
     if (shell_.OpenLink(FromQt(address.toString()))) {
         return true;
     }
-    messages_.Show(gb::widgets::NoHelpProgramText(gb::paths::ShownText(helpFile)),
-                   MessageButtons::Ok, MessageIcon::Warning);
+    messages_.ShowUtf8(gb::widgets::NoHelpProgramText(gb::paths::ShownUtf8(helpFile)),
+                       MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }
 

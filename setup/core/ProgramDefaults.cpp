@@ -1,5 +1,6 @@
 #include "setup/core/ProgramDefaults.h"
 
+#include "platform/PathText.h"
 #include "setup/core/ScopedMachineSettings.h"
 #include "widgets/MakerSite.h"
 
@@ -9,12 +10,13 @@ namespace fs = std::filesystem;
 
 std::vector<DefaultValue> UserDefaults(const fs::path& programFolder) {
     return {
-        {"Settings", "ProfileName", (programFolder / "Demo.pro").string()},
+        // Paths in the form the programs keep them, which gives back their bytes.
+        {"Settings", "ProfileName", gb::paths::ToSettingText(programFolder / "Demo.pro")},
         // Double spacing with the large icons.
         {"Settings", "Spacing", std::uint32_t{1}},
         // Twelve columns: the item fields 500 to 511.
         {"Export", "Columns", "-ABCDEFGHIJKL"},
-        {"Export", "Target", (programFolder / "Export.csv").string()},
+        {"Export", "Target", gb::paths::ToSettingText(programFolder / "Export.csv")},
         {"Export", "Type", std::uint32_t{0}},
         // The maker's site, as the About boxes link to it.
         {"WebSites", "String0", widgets::kMakerSiteUrl},

@@ -1,5 +1,7 @@
 #include "template_editor/core/EditorStrings.h"
 
+#include "platform/Cp1252.h"
+
 namespace gb::editor {
 
 const gb::StringTable& EditorStrings() {
@@ -62,9 +64,10 @@ const gb::StringTable& EditorStrings() {
     return table;
 }
 
-std::string LoadMessage(int id, std::string_view first, std::string_view second) {
+namespace {
+
+std::string Substitute(std::string_view pattern, std::string_view first, std::string_view second) {
     // One pass, so that a "%2" inside the first argument stays as it is.
-    const std::string_view pattern = EditorStrings().Get(id);
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() &&
@@ -76,6 +79,16 @@ std::string LoadMessage(int id, std::string_view first, std::string_view second)
         }
     }
     return text;
+}
+
+}  // namespace
+
+std::string LoadMessage(int id, std::string_view first, std::string_view second) {
+    return Substitute(EditorStrings().Get(id), first, second);
+}
+
+std::string LoadMessageUtf8(int id, std::string_view first, std::string_view second) {
+    return Substitute(gb::cp1252::ToUtf8(EditorStrings().Get(id)), first, second);
 }
 
 }  // namespace gb::editor

@@ -42,5 +42,8 @@ const gb::StringTable& EditorStrings();
 
 // The text of a string ID with "%1" and "%2" replaced by the arguments.
 std::string LoadMessage(int id, std::string_view first = {}, std::string_view second = {});
+// The same in UTF-8, the arguments UTF-8 too: for messages that name files
+// as the file system names them.
+std::string LoadMessageUtf8(int id, std::string_view first = {}, std::string_view second = {});
 
 }  // namespace gb::editor

@@ -29,7 +29,7 @@ bool SameLibrary(const std::filesystem::path& a, const std::filesystem::path& b)
 }
 
 std::string UnreadableLibraryMessage(const std::filesystem::path& path) {
-    return LoadMessage(string_id::LibraryUnreadable, gb::paths::ShownText(path.filename()));
+    return LoadMessageUtf8(string_id::LibraryUnreadable, gb::paths::ShownUtf8(path.filename()));
 }
 
 }  // namespace gb::editor

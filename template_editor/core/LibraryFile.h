@@ -27,7 +27,8 @@ inline bool MayWrite(LibraryState state) {
 // Two library paths name the same file, ignoring case.
 bool SameLibrary(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// The message for a library that could not be read, naming its file.
+// The message for a library that could not be read, naming its file; UTF-8
+// (see TemplateDocPrompts::ShowMessageUtf8).
 std::string UnreadableLibraryMessage(const std::filesystem::path& path);
 
 }  // namespace gb::editor

@@ -209,7 +209,7 @@ SaveOutcome CTemplateDoc::SaveTemplate(bool saveAs, bool ask) {
 bool CTemplateDoc::PutInLibrary(int index, const std::filesystem::path& path) {
     CTemplateLibrary target;
     if (!MayWrite(ReadLibrary(target, path))) {
-        prompts_.ShowMessage(UnreadableLibraryMessage(path));
+        prompts_.ShowMessageUtf8(UnreadableLibraryMessage(path));
         return false;
     }
     const int stored =
@@ -240,7 +240,7 @@ LibraryState CTemplateDoc::LoadLibrary(const std::filesystem::path& path, int in
     const LibraryState state = ReadLibrary(read, path);
     if (state != LibraryState::Read) {
         if (state == LibraryState::Unreadable) {
-            prompts_.ShowMessage(UnreadableLibraryMessage(path));
+            prompts_.ShowMessageUtf8(UnreadableLibraryMessage(path));
         }
         return state;
     }
@@ -261,7 +261,7 @@ bool CTemplateDoc::SaveModified() {
         return true;
     }
     if (!mayWriteLibrary_) {
-        prompts_.ShowMessage(UnreadableLibraryMessage(path_));
+        prompts_.ShowMessageUtf8(UnreadableLibraryMessage(path_));
         return false;
     }
     library_.SetPath(path_);

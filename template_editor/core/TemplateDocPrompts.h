@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Cp1252.h"
+
 namespace gb::editor {
 
 // Where and as what the user chose to save a template.
@@ -31,6 +33,11 @@ public:
     virtual std::optional<SaveAsChoice> ChooseSaveAs(const std::filesystem::path& library,
                                                      int index) = 0;
     virtual void ShowMessage(std::string_view message) = 0;
+    // A message in UTF-8, naming files as the file system names them. Where
+    // only 1252 can be shown, '?' stands for what 1252 cannot hold.
+    virtual void ShowMessageUtf8(std::string_view message) {
+        ShowMessage(gb::cp1252::FromUtf8(message));
+    }
 
 protected:
     ~TemplateDocPrompts() = default;

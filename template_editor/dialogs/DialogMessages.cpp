@@ -9,11 +9,19 @@ namespace {
 
 const QString kCaption = QStringLiteral("Template");
 
+void TellQt(gb::widgets::ModalRunner& runner, QWidget* parent, const QString& text) {
+    gb::widgets::ShowMessage(runner, parent,
+                             {kCaption, text, QMessageBox::Warning, QMessageBox::Ok});
+}
+
 }  // namespace
 
 void Tell(gb::widgets::ModalRunner& runner, QWidget* parent, std::string_view text) {
-    gb::widgets::ShowMessage(
-        runner, parent, {kCaption, gb::widgets::ToQt(text), QMessageBox::Warning, QMessageBox::Ok});
+    TellQt(runner, parent, gb::widgets::ToQt(text));
+}
+
+void TellUtf8(gb::widgets::ModalRunner& runner, QWidget* parent, std::string_view text) {
+    TellQt(runner, parent, gb::widgets::Utf8ToQt(text));
 }
 
 bool Ask(gb::widgets::ModalRunner& runner, QWidget* parent, std::string_view question) {

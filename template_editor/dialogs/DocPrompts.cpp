@@ -34,4 +34,8 @@ void DocPrompts::ShowMessage(std::string_view message) {
     Tell(runner_, parent_, message);
 }
 
+void DocPrompts::ShowMessageUtf8(std::string_view message) {
+    TellUtf8(runner_, parent_, message);
+}
+
 }  // namespace gb::editor

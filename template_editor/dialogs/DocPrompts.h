@@ -26,6 +26,7 @@ public:
     std::optional<SaveAsChoice> ChooseSaveAs(const std::filesystem::path& library,
                                              int index) override;
     void ShowMessage(std::string_view message) override;
+    void ShowMessageUtf8(std::string_view message) override;
 
 private:
     gb::widgets::ModalRunner& runner_;

@@ -36,7 +36,7 @@ COpenDlg::~COpenDlg() = default;
 void COpenDlg::FillList() {
     ui_->libraryName->setText(gb::widgets::PathToQt(choice_.GetPath().filename()));
     if (choice_.Fill() == LibraryState::Unreadable) {
-        Tell(runner_, this, UnreadableLibraryMessage(choice_.GetPath()));
+        TellUtf8(runner_, this, UnreadableLibraryMessage(choice_.GetPath()));
     }
     ShowTemplateRows(*ui_->templateList, choice_.Rows(), choice_.RowToSelect());
 }

@@ -33,7 +33,7 @@ CSaveDlg::~CSaveDlg() = default;
 void CSaveDlg::FillList() {
     ui_->libraryName->setText(gb::widgets::PathToQt(choice_.Result().library.filename()));
     if (choice_.Fill() == LibraryState::Unreadable) {
-        Tell(runner_, this, UnreadableLibraryMessage(choice_.Result().library));
+        TellUtf8(runner_, this, UnreadableLibraryMessage(choice_.Result().library));
     }
     ShowTemplateRows(*ui_->templateList, choice_.Rows(), choice_.RowToSelect());
 }

@@ -23,7 +23,6 @@
 
 #include "itemdb/FeeSchedule.h"
 #include "platform/Cp1252.h"
-#include "platform/PathText.h"
 #include "template_editor/core/EditorCommands.h"
 #include "template_editor/core/EditorStrings.h"
 #include "template_editor/core/SaveBeforeCommand.h"
@@ -322,8 +321,7 @@ void CMainFrame::StoreCurrentSection(std::function<void(bool stored)> then) {
 
 void CMainFrame::RefreshTemplateBar() {
     const gb::itemdb::CTDocText& current = doc_.GetTemplate();
-    bar_->SetTitle(current.GetName(), current.GetDescription(),
-                   gb::paths::ShownText(doc_.GetTitle()));
+    bar_->SetTitle(current.GetName(), current.GetDescription(), doc_.GetPathName().filename());
     bar_->SetTypeAndSubject(current.GetKind(), current.GetSubject());
 }
 

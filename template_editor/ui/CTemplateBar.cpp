@@ -83,9 +83,9 @@ CTemplateBar::CTemplateBar(QWidget* parent)
 }
 
 void CTemplateBar::SetTitle(std::string_view name, std::string_view description,
-                            std::string_view library) {
-    title_->setText(gb::widgets::ToQt(std::string(name) + " : " + std::string(description) + "  (" +
-                                      std::string(library) + ")"));
+                            const std::filesystem::path& library) {
+    title_->setText(gb::widgets::ToQt(std::string(name) + " : " + std::string(description)) +
+                    "  (" + gb::widgets::PathToQt(library) + ")");
 }
 
 void CTemplateBar::SetTypeAndSubject(int type, std::string_view subject) {

@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,10 @@ class CTemplateBar final : public QWidget {
 public:
     explicit CTemplateBar(QWidget* parent = nullptr);
 
-    // "name : description  (library file)".
-    void SetTitle(std::string_view name, std::string_view description, std::string_view library);
+    // "name : description  (library file)"; the file's name shows as the file
+    // system names it.
+    void SetTitle(std::string_view name, std::string_view description,
+                  const std::filesystem::path& library);
     // The type (0 report, 1 e-mail) and, for an e-mail template, its subject.
     void SetTypeAndSubject(int type, std::string_view subject);
     int GetType() const;

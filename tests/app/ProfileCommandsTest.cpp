@@ -197,6 +197,35 @@ TEST_F(ProfileCommandsTest, RecentEntriesShowTheirPathsAndOnlyFilledOnesAreEnabl
     EXPECT_FALSE(second.State().enabled);
 }
 
+// Names beyond 1252 show as they are, in the title and the recent list, and
+// each entry opens its own file.
+TEST_F(ProfileCommandsTest, NamesInAnyScriptShowAndReopenTheirOwnFiles) {
+    const std::string store = "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4";   // "Склад"
+    const std::string report = "\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82";  // "Отчёт"
+    const auto storePath = SavedProfile(store);
+    const auto reportPath = SavedProfile(report);
+    ASSERT_TRUE(commands.OpenProfile(storePath));
+    EXPECT_EQ(document.GetTitle(), store);
+    ASSERT_TRUE(commands.OpenProfile(reportPath));
+    EXPECT_EQ(document.GetTitle(), report);
+
+    const auto menuText = [this](int index) {
+        gb::app::CommandUpdate update;
+        commands.Commands().UpdateCommand(gb::app::cmd::FileRecent1 + index, update);
+        return update.State().text.value_or("");
+    };
+    EXPECT_EQ(menuText(0), "&1 " + reportPath.native());
+    EXPECT_EQ(menuText(1), "&2 " + storePath.native());
+
+    ASSERT_TRUE(commands.OpenRecent(1));
+    EXPECT_EQ(document.GetPathName(), storePath);
+    EXPECT_EQ(document.GetProfileName(), store);
+    EXPECT_EQ(document.GetTitle(), store);
+    ASSERT_TRUE(commands.OpenRecent(1));
+    EXPECT_EQ(document.GetPathName(), reportPath);
+    EXPECT_EQ(document.GetProfileName(), report);
+}
+
 TEST_F(ProfileCommandsTest, OpenAsksForTheFile) {
     files.openAnswer = SavedProfile("Chosen");
     EXPECT_TRUE(commands.Commands().ExecuteCommand(gb::app::cmd::FileOpen));
@@ -225,7 +254,7 @@ TEST_F(ProfileCommandsTest, SaveAsProposesTheNameWhereTheProfilesAre) {
     gb::app::ServicePrompts service(messages, files, app.GetRecentFiles(), documents);
     EXPECT_FALSE(service.ChooseSavePath("Corner Curios"));
     app.GetRecentFiles().Add(folder / "gone" / "Old.pro");
-    EXPECT_FALSE(service.ChooseSavePath("AC/DC \xE9tains"));
+    EXPECT_FALSE(service.ChooseSavePath("AC/DC \xC3\xA9tains"));
     app.GetRecentFiles().Add(SavedProfile("Kept"));
     app.GetRecentFiles().Add(folder / "gone" / "Newest.pro");
     EXPECT_FALSE(service.ChooseSavePath("Corner Curios"));

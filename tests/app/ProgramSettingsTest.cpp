@@ -46,9 +46,10 @@ TEST(RecentFileListTest, SurvivesSavingAndLoading) {
     EXPECT_EQ(user.GetString(gb::app::SectionKey("Recent File List"), "File2"), "");
 }
 
-// Paths are the file system's bytes (UTF-8): the menu shows their letters,
-// the settings file holds them as written, and entries written the earlier
-// way (the bytes taken as 1252 letters) and names 1252 cannot hold still load.
+// Paths are the file system's bytes (UTF-8): the menu shows them in every
+// script, the settings file holds 1252 letters as written (after the mark of
+// a name beyond ASCII), and entries written the earlier ways (the bytes
+// unchanged, or taken as 1252 letters) still load.
 TEST(RecentFileListTest, KeepsPathsBeyondAsciiAsTheFileSystemWritesThem) {
     TempFolder folder;
     gb::Settings user(folder / "user.settings");
@@ -58,18 +59,23 @@ TEST(RecentFileListTest, KeepsPathsBeyondAsciiAsTheFileSystemWritesThem) {
     saved.Add(cyrillic);
     saved.Add(accented);
     ASSERT_TRUE(saved.Save(user));
-    EXPECT_NE(gb::ReadWholeFile(user.File()).value_or("").find("=text:" + accented.string() + "\n"),
-              std::string::npos);
+    EXPECT_NE(
+        gb::ReadWholeFile(user.File()).value_or("").find("=text:%00" + accented.string() + "\n"),
+        std::string::npos);
 
     gb::app::RecentFileList loaded;
     loaded.Load(user);
     EXPECT_EQ(loaded.Entries(), (Paths{accented, cyrillic}));
-    EXPECT_EQ(loaded.MenuText(0), "&1 /p/Curiosit\xE9s \xFCnd Co.pro");  // 1252 letters
-    EXPECT_EQ(loaded.MenuText(1), "&2 /p/???.pro");
+    EXPECT_EQ(loaded.MenuText(0), "&1 " + accented.string());
+    EXPECT_EQ(loaded.MenuText(1), "&2 " + cyrillic.string());
 
     // As earlier versions stored it: the bytes as they were.
     ASSERT_TRUE(
         user.SetString(gb::app::SectionKey("Recent File List"), "File1", accented.string()));
+    loaded.Load(user);
+    EXPECT_EQ(loaded.Entries(), (Paths{accented, cyrillic}));
+    ASSERT_TRUE(user.SetString(gb::app::SectionKey("Recent File List"), "File1",
+                               "/p/Curiosit\xE9s \xFCnd Co.pro"));
     loaded.Load(user);
     EXPECT_EQ(loaded.Entries(), (Paths{accented, cyrillic}));
 }

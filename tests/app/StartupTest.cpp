@@ -6,12 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/AppSettings.h"
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/MessageService.h"
 #include "app/core/SplashSchedule.h"
+#include "app/core/export/ExportSettings.h"
 #include "platform/Settings.h"
 #include "tests/support/TempFolder.h"
 
@@ -147,6 +149,59 @@ TEST_F(StartupTest, ShutdownBeforeTheSettingsWereLoadedWritesNothing) {
     EXPECT_EQ(user.GetString(gb::app::SectionKey("Recent File List"), "File1"), "/data/Shop.pro");
     EXPECT_EQ(user.GetString(gb::app::SectionKey("Settings"), "ProfileName"), "");
     EXPECT_FALSE(std::filesystem::exists(folder / "AucField.fee"));
+}
+
+// Names that once shared a stored text or read back as each other: raw 0xE9
+// and UTF-8 "é", UTF-8 "Ã©" and "é", raw 0x81 and U+0081. Both files exist; the
+// one chosen is the one named after a restart.
+struct NamePair {
+    const char* name;
+    const char* first;
+    const char* second;
+};
+
+class SameLookingNamesTest : public StartupTest, public ::testing::WithParamInterface<NamePair> {};
+
+TEST_P(SameLookingNamesTest, TheProfileAtStartTheRecentListAndTheExportNameTheChosenFile) {
+    const std::filesystem::path first = folder / GetParam().first;
+    const std::filesystem::path second = folder / GetParam().second;
+    for (const std::filesystem::path& path : {first, second}) {
+        std::ofstream(path) << path.filename().native();
+    }
+    for (const auto& [chosen, other] : {std::pair(first, second), std::pair(second, first)}) {
+        app.LoadSettings();
+        app.GetRecentFiles().Add(other);
+        app.GetRecentFiles().Add(chosen);
+        app.SetProfilePath(chosen);
+        app.ExitInstance();
+        ASSERT_TRUE(
+            (gb::app::ExportSettings{gb::app::ExportType::Tab, "-A", chosen.native()}.Save(user)));
+
+        gb::app::CLotkeeperApp restarted{user, folder.Path()};
+        restarted.LoadSettings();
+        EXPECT_EQ(restarted.ChooseStartupProfile(Line({})).path, chosen);
+        EXPECT_EQ(restarted.GetRecentFiles().Entries(),
+                  (std::vector<std::filesystem::path>{chosen, other}));
+        EXPECT_EQ(gb::app::ExportSettings::Load(user, folder.Path()).target, chosen.native());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, SameLookingNamesTest,
+                         ::testing::Values(NamePair{"Raw", "\xE9.pro", "\xC3\xA9.pro"},
+                                           NamePair{"Twice", "\xC3\x83\xC2\xA9.pro",
+                                                    "\xC3\xA9.pro"},
+                                           NamePair{"Control", "\x81.pro", "\xC2\x81.pro"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Earlier versions kept such a name as its bytes; the file is found again.
+TEST_F(StartupTest, AnEarlierEntryOfANameThatIsNotUtf8FindsTheFile) {
+    const std::filesystem::path raw = folder / "Caf\xE9.pro";
+    std::ofstream(raw) << "profile";
+    StoreLastProfile(raw.native());
+    ASSERT_TRUE(user.SetString(gb::app::SectionKey("Recent File List"), "File1", raw.native()));
+    app.LoadSettings();
+    EXPECT_EQ(app.ChooseStartupProfile(Line({})).path, raw);
+    EXPECT_EQ(app.GetRecentFiles().Entries(), std::vector<std::filesystem::path>{raw});
 }
 
 TEST(CommandLineTest, TakesTheFirstFileAndIgnoresUnknownFlags) {

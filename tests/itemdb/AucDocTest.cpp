@@ -328,11 +328,12 @@ TEST_F(AucDocTest, FailedSaveIsReportedAndLeavesTheProfileModified) {
 }
 
 // A save keeps the permissions the user gave the profile, and one the user
-// made read-only is refused with a message naming it, the file untouched.
+// made read-only is refused with a message naming it as it is named (UTF-8),
+// the file untouched.
 TEST_F(AucDocTest, SavingKeepsTheProfilesPermissionsAndRefusesAReadOnlyOne) {
     using std::filesystem::perms;
     MakeProfile(doc_);
-    const std::filesystem::path path = folder_ / "p.pro";
+    const std::filesystem::path path = folder_ / "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4.pro";
     ASSERT_TRUE(doc_.OnSaveDocument(path));
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
     const perms groupReads = perms::owner_read | perms::owner_write | perms::group_read;
@@ -419,16 +420,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // Save As proposes a new profile under the name the user gave it, and a
-// saved one under its file's name.
+// saved one under its file's name, either as a file name (UTF-8).
 TEST_F(AucDocTest, SaveAsProposesTheProfilesNameOrItsFilesName) {
-    MakeProfile(doc_, "Corner Curios");
+    MakeProfile(doc_, "Caf\xE9 Curios");
     doc_.SetTitle("New Profile");
     EXPECT_FALSE(doc_.DoFileSave());
     prompts_.savePath = folder_ / "Curios 2026.pro";
     EXPECT_TRUE(doc_.DoSave(std::nullopt));
     EXPECT_TRUE(doc_.DoSave(std::nullopt));
-    EXPECT_EQ(prompts_.pathRequests,
-              (std::vector<std::string>{"Corner Curios", "Corner Curios", "Curios 2026"}));
+    prompts_.savePath = folder_ / "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4.pro";
+    EXPECT_TRUE(doc_.DoSave(std::nullopt));
+    EXPECT_EQ(doc_.GetTitle(), "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4");
+    EXPECT_TRUE(doc_.DoSave(std::nullopt));
+    EXPECT_EQ(
+        prompts_.pathRequests,
+        (std::vector<std::string>{"Caf\xC3\xA9 Curios", "Caf\xC3\xA9 Curios", "Curios 2026",
+                                  "Curios 2026", "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4"}));
 }
 
 TEST_F(AucDocTest, SaveModifiedQuestionNamesTheTitle) {

@@ -10,7 +10,9 @@
 #include "ScratchHome.h"
 #include "app/core/MachineProfile.h"
 #include "app/core/combos/ComboLists.h"
+#include "app/core/export/ExportSettings.h"
 #include "itemdb/FieldId.h"
+#include "platform/FileIo.h"
 #include "platform/Settings.h"
 
 namespace gb::setup {
@@ -26,7 +28,7 @@ int InstallSettings(const fs::path& folder) {
 
 TEST(ProgramDefaultsTest, LayoutGivesTheItemSheetItsDropDownListsAndKeepsChanges) {
     const test::ScratchHome home;
-    const fs::path bin = home.Root() / "bin";
+    const fs::path bin = home.Root() / "Caf\xC3\xA9 bin";
     fs::create_directories(bin);
     const std::string settingsKey = std::string(kApplicationKey) + "\\Settings";
     ASSERT_TRUE(Settings::CurrentUser().SetString(settingsKey, "ProfileName", "/mine.pro"));
@@ -42,8 +44,14 @@ TEST(ProgramDefaultsTest, LayoutGivesTheItemSheetItsDropDownListsAndKeepsChanges
     EXPECT_EQ(profile.GetComboValues(itemdb::field::Weight),
               (std::vector<std::string>{"Ounce", "Under 1 lb", "Over 1 lb"}));
     const std::string exportKey = std::string(kApplicationKey) + "\\Export";
-    EXPECT_EQ(Settings::CurrentUser().GetString(exportKey, "Target"),
+    // Paths are written as the programs write them: the settings file reads
+    // "Café", and Lotkeeper reads back the path's own bytes.
+    EXPECT_EQ(app::ExportSettings::Load(Settings::CurrentUser(), home.Root()).target,
               (bin / "Export.csv").string());
+    EXPECT_NE(ReadWholeFile(Settings::CurrentUser().File())
+                  .value_or("")
+                  .find("Caf\xC3\xA9 bin/Export.csv\n"),
+              std::string::npos);
     EXPECT_EQ(Settings::CurrentUser().GetNumber(settingsKey, "Spacing", 7), 1u);
     // What was there before stays, and a list the user changed survives the next run.
     EXPECT_EQ(Settings::CurrentUser().GetString(settingsKey, "ProfileName"), "/mine.pro");

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ErrorPrinter.h"
 #include "app/core/AppSettings.h"
 #include "app/core/ListRows.h"
 #include "app/core/UiStrings.h"
@@ -15,7 +16,6 @@
 #include "app/core/export/ExportSettings.h"
 #include "app/core/export/FolderRows.h"
 #include "itemdb/AucDoc.h"
-#include "itemdb/DocumentPrompts.h"
 #include "itemdb/FeeSchedule.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIo.h"
@@ -26,17 +26,6 @@
 using namespace gb::itemdb;
 
 namespace {
-
-class ErrorPrompts final : public DocumentPrompts {
-public:
-    Answer AskSaveChanges(std::string_view) override { return Answer::Cancel; }
-    std::optional<std::filesystem::path> ChooseSavePath(std::string_view) override {
-        return std::nullopt;
-    }
-    void ReportError(std::string_view message) override {
-        std::fprintf(stderr, "gbtool: %s\n", gb::cp1252::ToUtf8(message).c_str());
-    }
-};
 
 std::optional<int> Number(std::string_view text) {
     int value = 0;
@@ -100,7 +89,7 @@ int ExportFolder(std::span<char* const> args) {
     // Amounts and dates in the user's locale, as the program writes them.
     gb::SetUserDefaultLocale(parsed->locale.value_or(0));
 
-    ErrorPrompts prompts;
+    ErrorPrinter prompts;
     CAucDoc document;
     document.SetPrompts(&prompts);
     if (!document.OnOpenDocument(parsed->profile)) {

@@ -37,7 +37,10 @@ public:
     std::optional<std::filesystem::path> ChooseSavePath(std::string_view) override {
         return std::nullopt;
     }
-    void ReportError(std::string_view message) override { ShowMessage(message); }
+    // Already UTF-8, unlike the update's messages.
+    void ReportError(std::string_view message) override {
+        std::fprintf(stderr, "gbtool: %s\n", std::string(message).c_str());
+    }
     void ShowMessage(std::string_view text) override {
         PrintTo(stderr, "gbtool: ");
         PrintTo(stderr, text);

@@ -52,8 +52,8 @@ bool ReportCommands::LibraryReadable(const ReportSource& source) {
     if (CanReadTemplateLibrary(source.libraryPath)) {
         return true;
     }
-    messages_.Show(TemplateLibraryUnreadableText(source.libraryPath), gb::app::MessageButtons::Ok,
-                   gb::app::MessageIcon::Error);
+    messages_.ShowUtf8(TemplateLibraryUnreadableText(source.libraryPath),
+                       gb::app::MessageButtons::Ok, gb::app::MessageIcon::Error);
     return false;
 }
 
@@ -93,13 +93,14 @@ bool ReportCommands::Report(const ReportSource& source, const HeldItems& selecte
     try {
         page = WriteReportFile(programFolder_, report->html);
     } catch (const gb::FileError& failure) {
-        messages_.Show(std::string(kReportNotWritten) + failure.what(), gb::app::MessageButtons::Ok,
-                       gb::app::MessageIcon::Error);
+        // The cause names the file by its bytes.
+        messages_.ShowUtf8(std::string(kReportNotWritten) + failure.what(),
+                           gb::app::MessageButtons::Ok, gb::app::MessageIcon::Error);
         return false;
     }
     if (!shell_.OpenLink(FileUrl(page))) {
-        messages_.Show(ReportNotOpenedText(page), gb::app::MessageButtons::Ok,
-                       gb::app::MessageIcon::Error);
+        messages_.ShowUtf8(ReportNotOpenedText(page), gb::app::MessageButtons::Ok,
+                           gb::app::MessageIcon::Error);
         return false;
     }
     return true;

@@ -18,13 +18,13 @@ std::string ReportText(int id) {
 }
 
 std::string ReportNotOpenedText(const std::filesystem::path& page) {
-    return "The report " + gb::paths::ShownText(page) +
+    return "The report " + gb::paths::ShownUtf8(page) +
            " could not be opened: no program to show web pages is set up on this computer. "
            "Open the file in your web browser.";
 }
 
 std::string TemplateLibraryUnreadableText(const std::filesystem::path& library) {
-    return "The template library " + gb::paths::ShownText(library) +
+    return "The template library " + gb::paths::ShownUtf8(library) +
            " is missing or cannot be read. Choose another library with More... on the "
            "template button, or install Gavelbook again to restore it.";
 }

@@ -22,6 +22,7 @@ inline constexpr const char* kDateRangeRefused = "End date must be greater than 
 // Followed by the cause, which names the file.
 inline constexpr const char* kReportNotWritten = "The report could not be written: ";
 // The report page was written but no program could be started to show it.
+// UTF-8: the page's path shows as the file system names it.
 std::string ReportNotOpenedText(const std::filesystem::path& page);
 // The template library in use is missing or cannot be read.
 std::string TemplateLibraryUnreadableText(const std::filesystem::path& library);

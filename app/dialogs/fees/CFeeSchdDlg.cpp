@@ -119,7 +119,7 @@ void CFeeSchdDlg::EditSelected() {
         // when the program ends.
         ShowAppMessage(runner_, this,
                        "The fee schedule could not be saved to " +
-                           gb::paths::ShownText(schedule_.GetPath().filename()) +
+                           gb::paths::ShownCp1252(schedule_.GetPath().filename()) +
                            ". Your change is kept and will be saved again when the program ends.");
     }
     SortFeeRowsByTypeAndDescription(rows_, schedule_);

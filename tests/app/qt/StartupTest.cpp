@@ -175,31 +175,56 @@ TEST_F(StartupTest, ShutdownRemembersTheProfileForTheNextStart) {
     EXPECT_TRUE(std::filesystem::exists(folder / "AucField.fee"));
 }
 
-// A profile whose name has letters beyond ASCII: the title and the File menu
-// show it as the file system writes it (UTF-8), the settings file holds it so,
-// and the next start opens it from there.
-TEST_F(StartupTest, AnAccentedProfileShowsAndReopensAsWritten) {
-    const std::string name = "Curiosit\xC3\xA9s \xC3\xBCnd Co";
-    const auto path = SavedProfile(name + ".pro");
+// Profiles whose names have letters beyond ASCII, within 1252 or beyond it:
+// the title and the File menu show them as the file system writes them, the
+// settings file holds 1252 letters as written (after the mark of a name beyond
+// ASCII), and after the next start each recent entry reopens its own file.
+TEST_F(StartupTest, ProfilesNamedInAnyScriptShowAndReopenAsWritten) {
+    const std::vector<std::string> names = {"Curiosit\xC3\xA9s \xC3\xBCnd Co",
+                                            "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4",  // "Склад"
+                                            "\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82"};  // "Отчёт"
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& name : names) {
+        paths.push_back(SavedProfile(name + ".pro"));
+    }
+    const auto menuText = [](gb::app::ui::CMainFrame& frame, int index) {
+        frame.Actions().Refresh();
+        return frame.Actions().Action(gb::app::cmd::FileRecent1 + index)->text();
+    };
     {
-        auto program = Program({path.string()});
+        auto program = Program({paths[0].string()});
         ASSERT_TRUE(program->InitInstance());
-        EXPECT_EQ(program->Frame()->windowTitle(), QString::fromStdString(name));
-        program->Frame()->Actions().Refresh();
-        EXPECT_EQ(program->Frame()->Actions().Action(gb::app::cmd::FileRecent1)->text(),
-                  QStringLiteral("&1 ") + QString::fromStdString(path.string()));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            services.files.openAnswer = paths[i];
+            ASSERT_TRUE(program->Frame()->ExecuteCommand(gb::app::cmd::FileOpen));
+            EXPECT_EQ(program->Frame()->windowTitle(), QString::fromStdString(names[i]));
+        }
+        EXPECT_EQ(menuText(*program->Frame(), 0),
+                  QStringLiteral("&1 ") + QString::fromStdString(paths[2].string()));
+        EXPECT_EQ(menuText(*program->Frame(), 1),
+                  QStringLiteral("&2 ") + QString::fromStdString(paths[1].string()));
         program->Frame()->close();
         EXPECT_EQ(program->ExitInstance(0), 0);
     }
     const std::string settings = gb::ReadWholeFile(folder / "user.settings").value_or("");
-    EXPECT_NE(settings.find("File1=text:" + path.string() + "\n"), std::string::npos) << settings;
-    EXPECT_NE(settings.find("ProfileName=text:" + path.string() + "\n"), std::string::npos);
+    EXPECT_NE(settings.find("File3=text:%00" + paths[0].string() + "\n"), std::string::npos)
+        << settings;
+    EXPECT_NE(settings.find("ProfileName=text:%00"), std::string::npos);
 
     auto program = Program();
     ASSERT_TRUE(program->InitInstance());
     Settle();
-    EXPECT_EQ(program->Document().GetPathName(), path);
-    EXPECT_EQ(program->App().GetRecentFiles().Entries(), std::vector<std::filesystem::path>{path});
+    EXPECT_EQ(program->Document().GetPathName(), paths[2]);
+    EXPECT_EQ(program->App().GetRecentFiles().Entries(),
+              (std::vector<std::filesystem::path>{paths[2], paths[1], paths[0]}));
+    for (const std::size_t i : {1, 2}) {
+        // Opening an entry puts it first: the other one is then second.
+        ASSERT_TRUE(program->Frame()->ExecuteCommand(gb::app::cmd::FileRecent1 + 1));
+        EXPECT_EQ(program->Document().GetPathName(), paths[i]);
+        EXPECT_EQ(program->Frame()->windowTitle(), QString::fromStdString(names[i]));
+        EXPECT_EQ(menuText(*program->Frame(), 0),
+                  QStringLiteral("&1 ") + QString::fromStdString(paths[i].string()));
+    }
 }
 
 TEST_F(StartupTest, ASecondInstanceHandsOverToTheFirstAndEnds) {

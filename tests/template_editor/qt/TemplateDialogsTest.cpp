@@ -151,6 +151,18 @@ TEST_F(TemplateDialogs, AnUnreadableLibraryIsReportedListedEmptyAndNotWritten) {
     EXPECT_EQ(Texts()[1], "Nothing to delete");
 }
 
+// The message names a library beyond 1252 as the file system names it.
+TEST_F(TemplateDialogs, AnUnreadableLibraryIsNamedInAnyScript) {
+    const std::string name = "\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4.cta";  // "Склад.cta"
+    const std::filesystem::path library = folder_.Write(name, "not a template library");
+    runner_.Then(ScriptedModalRunner::Press(QMessageBox::Ok))
+        .Then(ScriptedModalRunner::Reject([](QDialog&) {}));
+    COpenDlg dialog(runner_, library, 0);
+    EXPECT_EQ(runner_.Run(dialog), QDialog::Rejected);
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_NE(Texts()[0].find(name + " could not be read"), std::string::npos) << Texts()[0];
+}
+
 TEST_F(TemplateDialogs, SavingUnderANewNameAsksToRenameAndNoAddsANewTemplate) {
     runner_
         .Then(ScriptedModalRunner::Accept([](QDialog& dialog) {

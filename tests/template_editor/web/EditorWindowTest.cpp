@@ -221,6 +221,19 @@ TEST_F(EditorWindow, AsRootTheWindowShowsItsPageAndSaysThatTheEngineHasNoSandbox
     EXPECT_EQ(frame.statusBar()->currentMessage(), root ? note : QStringLiteral("Ready"));
 }
 
+// A library named beyond 1252 shows its name in the title as it is, and the
+// remembered name opens that very file.
+TEST_F(EditorWindow, ALibraryNamedInAnyScriptShowsItsNameInTheTitle) {
+    const std::string name = "\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82.cta";  // "Отчёт.cta"
+    std::filesystem::copy_file(Library(), folder_ / name);
+    EditorSettings(settings_).Store(name, kBuyerInvoice);
+    CMainFrame& frame = Start();
+    EXPECT_EQ(frame.Document().GetPathName(), folder_ / name);
+    EXPECT_EQ(frame.Document().GetCurrentIndex(), kBuyerInvoice);
+    const QString title = frame.TemplateBar().TitleLine().text();
+    EXPECT_TRUE(title.endsWith("(" + QString::fromStdString(name) + ")")) << title.toStdString();
+}
+
 TEST_F(EditorWindow, AMissingLibraryIsReportedAndANewTemplateShown) {
     EditorSettings(settings_).Store("Missing.cta", 3);
     runner_.Then(ScriptedModalRunner::Press(QMessageBox::Ok));
