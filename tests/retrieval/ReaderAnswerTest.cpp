@@ -1,11 +1,11 @@
-#include "retrieval/browser/ReaderAnswer.h"
+#include "retrieval/reader/ReaderAnswer.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "retrieval/browser/PageReaderLimits.h"
+#include "retrieval/reader/PageReaderLimits.h"
 
 namespace gb::retrieval {
 namespace {
@@ -70,6 +70,14 @@ TEST_P(MalformedAnswer, GivesNothing) {
     EXPECT_EQ(ReaderAnswer::Decode(GetParam().answer), std::nullopt);
 }
 
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += piece;
+    }
+    return repeated;
+}
+
 const std::string kWhole = ReaderAnswer::Encode(SignInPage());
 // A read page with no forms, then `controls`.
 std::string Controls(std::uint32_t count, const std::string& controls) {
@@ -78,6 +86,12 @@ std::string Controls(std::uint32_t count, const std::string& controls) {
 // One field of the given kind, flags and form, named "n", without values.
 std::string Field(char kind, char flags, std::uint32_t form) {
     return std::string{kind, flags} + Number(form) + Number(1) + "n" + Number(0) + Number(0);
+}
+
+// A field with `count` empty values.
+std::string Values(std::size_t count) {
+    return std::string{0, 0} + Number(0xFFFFFFFFu) + Number(0) + Number(0) +
+           Number(static_cast<std::uint32_t>(count)) + Repeated(Number(0), count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,9 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TrailingBytes", kWhole + "x"},
         MalformedCase{"TextLongerThanTheAnswer",
                       std::string(1, '\0') + Number(1) + Number(0xFFFFFFF0u) + "name"},
+        MalformedCase{"TextRunningPastTheEndWithinTheCap",
+                      std::string(1, '\0') + Number(1) + Number(100) + "name"},
         MalformedCase{"MoreFormsThanTheAnswerHolds", std::string(1, '\0') + Number(1'000'000)},
         MalformedCase{"MoreFieldsThanTheCap",
                       Controls(static_cast<std::uint32_t>(reader_limits::kMaxFields + 1), "")},
+        MalformedCase{"MoreCompleteFieldsThanTheCap",
+                      Controls(static_cast<std::uint32_t>(reader_limits::kMaxFields + 1),
+                               Repeated(Field('\x00', 0, 0xFFFFFFFFu),
+                                        reader_limits::kMaxFields + 1))},
+        MalformedCase{"ValuesOfTwoFieldsTogetherOverTheCap",
+                      Controls(2, Repeated(Values(reader_limits::kMaxFields / 2 + 1), 2))},
         MalformedCase{"UnknownFieldKind", Controls(1, Field('\x07', 0, 0xFFFFFFFFu))},
         MalformedCase{"UnknownFlags", Controls(1, Field('\x00', '\x04', 0xFFFFFFFFu))},
         MalformedCase{"FieldOfAFormThatIsNot", Controls(1, Field('\x00', 0, 0))},
