@@ -71,8 +71,7 @@ bool BrowserSession::Load(const HttpClient::Request& request) {
 
 HtmlDocument& BrowserSession::Document() {
     if (!page_->document) {
-        page_->document =
-            HtmlDocument::Parse(PageToUtf8(page_->body, page_->charset), &cancelled_);
+        page_->document = HtmlDocument::Parse(PageToUtf8(page_->body, page_->charset), &cancelled_);
     }
     return *page_->document;
 }

@@ -91,9 +91,9 @@ PageNotRead Failure(const ReaderProcess::Result& run, std::chrono::milliseconds 
 std::optional<PageNotRead> Unusable(const std::filesystem::path& program) {
     struct stat status {};
     if (!program.is_absolute() || stat(program.c_str(), &status) != 0) {
-        return PageNotRead(Reason::ReaderMissing, "The page reader is missing: " +
-                                                      program.string() +
-                                                      "; no page can be read without it");
+        return PageNotRead(
+            Reason::ReaderMissing,
+            "The page reader is missing: " + program.string() + "; no page can be read without it");
     }
     if (!S_ISREG(status.st_mode) || access(program.c_str(), X_OK) != 0) {
         return PageNotRead(Reason::ReaderNotExecutable,

@@ -21,8 +21,8 @@ namespace gb::retrieval {
 class PageNotRead : public std::runtime_error {
 public:
     enum class Reason {
-        TooDeep,        // it nests its elements deeper than any real page
-        TooLarge,       // it is too large, or too costly to read
+        TooDeep,              // it nests its elements deeper than any real page
+        TooLarge,             // it is too large, or too costly to read
         ReaderFailed,         // the reader crashed, hung or answered nonsense
         ReaderMissing,        // the reader is not installed
         ReaderNotExecutable,  // the reader is there, but no program this user may run

@@ -25,8 +25,8 @@ rlim_t Lower(int resource, rlim_t own) {
 
 ReaderBudget ReaderBudget::Inherited() {
     ReaderBudget budget;
-    budget.cpuTime = std::chrono::seconds(
-        Lower(RLIMIT_CPU, static_cast<rlim_t>(limits::kCpuTime.count())));
+    budget.cpuTime =
+        std::chrono::seconds(Lower(RLIMIT_CPU, static_cast<rlim_t>(limits::kCpuTime.count())));
     budget.addressSpaceBytes =
         static_cast<std::size_t>(Lower(RLIMIT_AS, limits::kAddressSpaceBytes));
     return budget;

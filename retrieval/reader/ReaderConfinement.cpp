@@ -133,8 +133,7 @@ bool ReaderConfinement::Apply(pid_t parent) {
                     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
                     close_range(STDERR_FILENO + 1, UINT_MAX, 0) == 0;
 #ifndef GB_SANITIZED
-    confined = confined &&
-               Limit(RLIMIT_AS, budget.addressSpaceBytes, budget.addressSpaceBytes) &&
+    confined = confined && Limit(RLIMIT_AS, budget.addressSpaceBytes, budget.addressSpaceBytes) &&
                FilterSystemCalls();
 #endif
     return confined;

@@ -12,17 +12,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <future>
-#include <sstream>
-#include <thread>
-#include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/FileIo.h"

@@ -87,8 +87,8 @@ bool Try(const std::string& what, pid_t parent) {
     return true;
 }
 
-const char* const kTries[] = {"tgkill-parent", "kill-parent", "open",   "stat", "exec-memory",
-                              "stderr",        "socket",      "exec",   "fork"};
+const char* const kTries[] = {"tgkill-parent", "kill-parent", "open", "stat", "exec-memory",
+                              "stderr",        "socket",      "exec", "fork"};
 
 std::size_t OpenDescriptors() {
     std::size_t open = 0;
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         if (Requested(page, "allocate")) {
             TakeMoreThanTheAddressSpace();
         }
-        return Requested(page, "garbage") ? std::string("\x00\xff\xff\xff\xff", 5)
+        return Requested(page, "garbage")  ? std::string("\x00\xff\xff\xff\xff", 5)
                : Requested(page, "report") ? Report()
                                            : ReaderAnswer::Encode(FormReader::Read(page));
     });
