@@ -380,10 +380,12 @@ TEST(HtmlDocument, ReadsLargeRealPages) {
         const HtmlDocument document = HtmlDocument::Parse(DenseTable(size));
         EXPECT_GT(document.Controls().size(), 10'000u);
     }
-    // A page of exactly the largest size the program sends is read whole.
+    // A page of exactly the largest size the program sends the reader (a
+    // transfer's largest, widened in UTF-8) is read whole.
+    const std::size_t readerMax = reader_limits::kMaxPageBytes;
     std::string exact = DenseTable(kMaxPageBytes) + "<!--";
-    exact += std::string(kMaxPageBytes - exact.size() - 3, ' ') + "-->";
-    ASSERT_EQ(exact.size(), kMaxPageBytes);
+    exact += std::string(readerMax - exact.size() - 3, ' ') + "-->";
+    ASSERT_EQ(exact.size(), readerMax);
     EXPECT_GT(HtmlDocument::Parse(exact).Controls().size(), 10'000u);
     // The largest HTML file among the machine's documentation, if it has one
     // over two megabytes.
