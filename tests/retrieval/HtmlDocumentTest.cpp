@@ -470,27 +470,24 @@ TEST(PageReader, SaysWhichSignalOrStatusEndedIt) {
     }
 }
 
-TEST(PageReader, MissingReaderIsNamed) {
-    const std::filesystem::path missing = std::filesystem::path(GB_BIN_DIR) / "NoSuchReader";
-    try {
-        PageReader(missing).Read("<p>");
-        ADD_FAILURE() << "read";
-    } catch (const PageNotRead& refused) {
-        EXPECT_EQ(refused.WhyNot(), PageNotRead::Reason::ReaderMissing);
-        EXPECT_NE(std::string(refused.what()).find(missing.string()), std::string::npos);
-    }
-}
-
-TEST(PageReader, ReaderThatIsNoProgramIsNamed) {
+// A reader that is missing, or there but no program this user may run, is
+// named with the reason.
+TEST(PageReader, MissingOrUnusableReaderIsNamed) {
     const test::TempFolder folder;
     const std::filesystem::path plain = folder.Path() / "PageReader";
     std::ofstream(plain) << "#!/bin/sh\n";
-    for (const std::filesystem::path& reader : {plain, folder.Path()}) {
+    using Reason = PageNotRead::Reason;
+    const std::pair<std::filesystem::path, Reason> readers[] = {
+        {std::filesystem::path(GB_BIN_DIR) / "NoSuchReader", Reason::ReaderMissing},
+        {plain, Reason::ReaderNotExecutable},
+        {folder.Path(), Reason::ReaderNotExecutable},
+    };
+    for (const auto& [reader, reason] : readers) {
         try {
             PageReader(reader).Read("<p>");
             ADD_FAILURE() << "read";
         } catch (const PageNotRead& refused) {
-            EXPECT_EQ(refused.WhyNot(), PageNotRead::Reason::ReaderNotExecutable);
+            EXPECT_EQ(refused.WhyNot(), reason) << reader;
             EXPECT_NE(std::string(refused.what()).find(reader.string()), std::string::npos);
         }
     }
