@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -67,7 +69,12 @@ struct MalformedCase {
 class MalformedAnswer : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedAnswer, GivesNothing) {
-    EXPECT_EQ(ReaderAnswer::Decode(GetParam().answer), std::nullopt);
+    // From a buffer of exactly the answer's size, so that the sanitized build
+    // sees any read past its end.
+    const std::string& answer = GetParam().answer;
+    const std::unique_ptr<char[]> exact(new char[answer.size()]);
+    std::copy(answer.begin(), answer.end(), exact.get());
+    EXPECT_EQ(ReaderAnswer::Decode(std::string_view(exact.get(), answer.size())), std::nullopt);
 }
 
 std::string Repeated(const std::string& piece, std::size_t times) {
@@ -104,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TextLongerThanTheAnswer",
                       std::string(1, '\0') + Number(1) + Number(0xFFFFFFF0u) + "name"},
         MalformedCase{"TextRunningPastTheEndWithinTheCap",
-                      std::string(1, '\0') + Number(1) + Number(100) + "name"},
+                      std::string(1, '\0') + Number(1) + Number(20) + std::string(16, 'x')},
         MalformedCase{"MoreFormsThanTheAnswerHolds", std::string(1, '\0') + Number(1'000'000)},
         MalformedCase{"MoreFieldsThanTheCap",
                       Controls(static_cast<std::uint32_t>(reader_limits::kMaxFields + 1), "")},
