@@ -5,6 +5,7 @@
 #include "retrieval/FormatText.h"
 #include "retrieval/RetrievalFailure.h"
 #include "retrieval/RetrievalStrings.h"
+#include "retrieval/browser/PageReader.h"
 #include "retrieval/browser/Url.h"
 
 namespace gb::retrieval {
@@ -58,6 +59,16 @@ void CWebComber::RaiseIfCancelled() const {
     }
 }
 
+template <typename Call>
+auto CWebComber::ReadingForms(const Call& call) const {
+    try {
+        return call();
+    } catch (const PageNotRead&) {
+        RaiseIfCancelled();
+        throw;
+    }
+}
+
 void CWebComber::Cancel() {
     cancelled_ = true;
     browser_.Cancel();
@@ -95,7 +106,7 @@ bool CWebComber::GetPageHtml(std::string& html) const {
 bool CWebComber::SetFieldValue(std::string_view name, int index, std::string_view value) {
     // The first field set reads the page's forms, which takes a while on a
     // large page; a stop meanwhile ends the retrieval right after.
-    const bool set = browser_.SetFieldValue(name, index, value);
+    const bool set = ReadingForms([&] { return browser_.SetFieldValue(name, index, value); });
     RaiseIfCancelled();
     return set;
 }
@@ -110,7 +121,7 @@ bool CWebComber::Submit(const std::function<bool()>& submit) {
         Log("SubmitForm: No MSHTML Document", RetrievalNotifyKind::Detail);
         return false;
     }
-    const bool submitted = submit();
+    const bool submitted = ReadingForms(submit);
     RaiseIfCancelled();
     if (!submitted && !browser_.FailureReason().empty()) {
         LogLoadFailure("the answer to the form");
@@ -119,7 +130,8 @@ bool CWebComber::Submit(const std::function<bool()>& submit) {
 }
 
 bool CWebComber::SignInFormStaysOnTheSite(const PasswordRecipients& recipients) {
-    const std::optional<std::string> action = browser_.FormAction(kSignInForm, 0);
+    const std::optional<std::string> action =
+        ReadingForms([&] { return browser_.FormAction(kSignInForm, 0); });
     if (!action) {
         return true;  // no such form: submitting it fails on its own
     }

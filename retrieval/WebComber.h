@@ -67,6 +67,10 @@ public:
 
 private:
     void RaiseIfCancelled() const;
+    // Runs `call`, which may read the current page's forms: a read cut short
+    // by a stop ends the retrieval as any stop does (501).
+    template <typename Call>
+    auto ReadingForms(const Call& call) const;
     // True when the sign-in form of the current page is sent to one of
     // `recipients`; else logs where it would go.
     bool SignInFormStaysOnTheSite(const PasswordRecipients& recipients);

@@ -38,6 +38,11 @@ bool BrowserSession::Navigate(const std::string& url) {
     return Load({cp1252::ToUtf8(url), std::nullopt, {}});
 }
 
+void BrowserSession::Cancel() {
+    client_.Cancel();
+    cancelled_.Raise();
+}
+
 bool BrowserSession::TestConnection(const std::string& url) {
     connected_ = client_.Connect(cp1252::ToUtf8(url)) != HttpClient::Failure::Unreachable;
     return connected_;
@@ -66,7 +71,7 @@ bool BrowserSession::Load(const HttpClient::Request& request) {
 
 HtmlDocument& BrowserSession::Document() {
     if (!page_->document) {
-        page_->document = HtmlDocument::Parse(PageToUtf8(page_->body, page_->charset));
+        page_->document = HtmlDocument::Parse(PageToUtf8(page_->body, page_->charset), &cancelled_);
     }
     return *page_->document;
 }

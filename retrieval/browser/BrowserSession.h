@@ -9,6 +9,7 @@
 #include <string>
 
 #include "retrieval/browser/Browser.h"
+#include "retrieval/browser/CancelSignal.h"
 #include "retrieval/browser/HtmlDocument.h"
 #include "retrieval/browser/HttpClient.h"
 #include "retrieval/browser/PageCharset.h"
@@ -40,7 +41,7 @@ public:
     bool IsConnected() const override { return connected_; }
     bool TestConnection(const std::string& url) override;
     void SetProgressHandler(std::function<void()> handler) override;
-    void Cancel() override { client_.Cancel(); }
+    void Cancel() override;
 
 private:
     struct Page {
@@ -57,6 +58,8 @@ private:
     HtmlDocument& Document();
 
     HttpClient client_;
+    // Ends a page read in progress, as the client's cancel ends a transfer.
+    CancelSignal cancelled_;
     std::string location_;
     std::string failureReason_;
     std::optional<Page> page_;

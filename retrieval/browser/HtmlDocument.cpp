@@ -2,8 +2,8 @@
 
 namespace gb::retrieval {
 
-HtmlDocument HtmlDocument::Parse(std::string_view utf8) {
-    return HtmlDocument(PageReader::Installed().Read(utf8).page);
+HtmlDocument HtmlDocument::Parse(std::string_view utf8, const CancelSignal* cancel) {
+    return HtmlDocument(PageReader::Installed().Read(utf8, cancel).page);
 }
 
 FormControl* HtmlDocument::FindControl(std::string_view name, int index) {

@@ -22,8 +22,9 @@ public:
     explicit HtmlDocument(PageForms page) : page_(std::move(page)) {}
     // Reads the page with the installed page reader. Throws PageNotRead for a
     // page nested deeper than kMaxNesting, one over the reader's limits, or
-    // one the reader failed on, and when the reader is missing.
-    static HtmlDocument Parse(std::string_view utf8);
+    // one the reader failed on, when the reader is missing, and when `cancel`
+    // is raised meanwhile.
+    static HtmlDocument Parse(std::string_view utf8, const CancelSignal* cancel = nullptr);
 
     const std::vector<HtmlForm>& Forms() const { return page_.forms; }
     // Every field of the page in source order.

@@ -10,9 +10,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "retrieval/browser/CancelSignal.h"
 #include "retrieval/browser/PageForms.h"
-#include "retrieval/browser/PageReaderLimits.h"
 #include "retrieval/browser/ReaderProcess.h"
+#include "retrieval/reader/PageReaderLimits.h"
 
 namespace gb::retrieval {
 
@@ -20,10 +21,13 @@ namespace gb::retrieval {
 class PageNotRead : public std::runtime_error {
 public:
     enum class Reason {
-        TooDeep,        // it nests its elements deeper than any real page
-        TooLarge,       // it is too large, or too costly to read
-        ReaderFailed,   // the reader crashed, hung or answered nonsense
-        ReaderMissing,  // the reader is not installed
+        TooDeep,              // it nests its elements deeper than any real page
+        TooLarge,             // it is too large, or too costly to read
+        ReaderFailed,         // the reader crashed, hung or answered nonsense
+        ReaderMissing,        // the reader is not installed
+        ReaderNotExecutable,  // the reader is there, but no program this user may run
+        LimitTooLow,          // the user's limits leave the reader too little to read any page
+        Cancelled,            // the read was cancelled
     };
 
     PageNotRead(Reason reason, const std::string& message)
@@ -42,16 +46,15 @@ public:
     explicit PageReader(std::filesystem::path program,
                         std::chrono::milliseconds backstop = reader_limits::kBackstop);
 
-    // The installed reader: beside this library, or the program that
-    // GAVELBOOK_PAGE_READER names.
-    static PageReader Installed();
+    // The installed reader: the program beside this library, found once.
+    static const PageReader& Installed();
 
     struct Reading {
         PageForms page;
         std::chrono::microseconds cpuTime{0};  // what the reader used
     };
-    // Throws PageNotRead.
-    Reading Read(std::string_view utf8) const;
+    // Throws PageNotRead. A raised `cancel` ends the read at once.
+    Reading Read(std::string_view utf8, const CancelSignal* cancel = nullptr) const;
 
     const std::filesystem::path& Program() const { return program_; }
 

@@ -13,8 +13,6 @@
 #include <cerrno>
 #include <system_error>
 
-extern char** environ;
-
 namespace gb::retrieval {
 
 namespace {
@@ -62,6 +60,38 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
+// Every signal at its default, none blocked, a process group of its own.
+class SpawnAttributes {
+public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attributes_);
+        sigset_t signals;
+        sigfillset(&signals);
+        posix_spawnattr_setsigdefault(&attributes_, &signals);
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes_, &signals);
+        posix_spawnattr_setpgroup(&attributes_, 0);
+        posix_spawnattr_setflags(&attributes_,
+                                 static_cast<short>(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+                                                    POSIX_SPAWN_SETPGROUP));
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+    const posix_spawnattr_t* Get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_;
+};
+
+// Ends the reader and whatever it started (its process group, which stays
+// its own while it is not reaped).
+void KillFamily(pid_t child) {
+    kill(-child, SIGKILL);
+    kill(child, SIGKILL);
+}
+
 // Starts `program` with one end of a socket pair as its input and output; the
 // other end is ours. (A socket rather than pipes: writing to it never raises
 // SIGPIPE in this process when the reader has gone.)
@@ -75,21 +105,51 @@ pid_t Spawn(const std::filesystem::path& program, Descriptor& ours) {
     SpawnActions actions;
     posix_spawn_file_actions_adddup2(actions.Get(), theirs.Get(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(actions.Get(), theirs.Get(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const SpawnAttributes attributes;
     const std::string path = program.string();
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    // The reader checks that this process is still its parent once it dies
+    // with it.
+    std::string parent = std::to_string(getpid());
+    char* argv[] = {const_cast<char*>(path.c_str()), parent.data(), nullptr};
+    char* noEnvironment[] = {nullptr};
     pid_t child = 0;
-    const int error = posix_spawn(&child, path.c_str(), actions.Get(), nullptr, argv, environ);
+    const int error =
+        posix_spawn(&child, path.c_str(), actions.Get(), attributes.Get(), argv, noEnvironment);
     if (error != 0) {
         errno = error;
         throw SystemError("posix_spawn");
     }
     if (fcntl(ours.Get(), F_SETFL, O_NONBLOCK) != 0) {
         const std::system_error failure = SystemError("fcntl");
-        kill(child, SIGKILL);
+        KillFamily(child);
         waitpid(child, nullptr, 0);
         throw failure;
     }
     return child;
+}
+
+// Waits up to `deadline` for the child that `exited` watches to end; false
+// when it still runs then.
+bool AwaitEnd(const Descriptor& exited, Clock::time_point deadline) {
+    if (exited.Get() < 0) {
+        return true;  // no way to watch it: the wait for it is the reap
+    }
+    pollfd watched{exited.Get(), POLLIN, 0};
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        const int ready = poll(&watched, 1, static_cast<int>(left.count()));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+    }
 }
 
 // Waits for `child` and fills in what it used.
@@ -109,7 +169,7 @@ void Reap(pid_t child, ReaderProcess::Result& result) {
 
 ReaderProcess::Result ReaderProcess::Run(const std::filesystem::path& program,
                                          std::string_view input, std::size_t maxAnswerBytes,
-                                         std::chrono::milliseconds backstop) {
+                                         std::chrono::milliseconds backstop, int cancel) {
     Descriptor socket;
     const pid_t child = Spawn(program, socket);
     // Readable once the child has ended: its output closed alone says less.
@@ -131,12 +191,20 @@ ReaderProcess::Result ReaderProcess::Run(const std::filesystem::path& program,
             result.end = Result::End::TimedOut;
             break;
         }
-        pollfd watched{socket.Get(), static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0};
-        if (poll(&watched, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+        pollfd watched[] = {
+            {socket.Get(), static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0},
+            {cancel, POLLIN, 0},  // ignored while negative
+        };
+        if (poll(watched, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) {
             result.end = Result::End::TimedOut;
             break;
         }
-        if (writing && (watched.revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+        if ((watched[1].revents & POLLIN) != 0) {
+            result.end = Result::End::Cancelled;
+            break;
+        }
+        const short revents = watched[0].revents;
+        if (writing && (revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
             const ssize_t sent = send(socket.Get(), input.data(), input.size(), MSG_NOSIGNAL);
             if (sent > 0) {
                 input.remove_prefix(static_cast<std::size_t>(sent));
@@ -147,7 +215,7 @@ ReaderProcess::Result ReaderProcess::Run(const std::filesystem::path& program,
                 writing = false;
             }
         }
-        if ((watched.revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+        if ((revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
             const ssize_t got = recv(socket.Get(), block, sizeof block, 0);
             if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
                 reading = false;  // the reader closed its end: it is ending
@@ -160,18 +228,12 @@ ReaderProcess::Result ReaderProcess::Run(const std::filesystem::path& program,
             }
         }
     }
-    if (result.end != Result::End::Exited) {
-        kill(child, SIGKILL);
-    } else if (exited.Get() >= 0) {
-        // Its output is closed; it ends within the backstop, or is killed.
-        pollfd watched{exited.Get(), POLLIN, 0};
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) {
-            result.end = Result::End::TimedOut;
-            kill(child, SIGKILL);
-        }
+    // Its output is closed; it ends within the backstop, or is killed.
+    if (result.end == Result::End::Exited && !AwaitEnd(exited, deadline)) {
+        result.end = Result::End::TimedOut;
     }
+    // Whatever it started goes with it, even when it ended on its own.
+    KillFamily(child);
     Reap(child, result);
     return result;
 }

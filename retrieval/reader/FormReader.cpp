@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
-#include "retrieval/browser/PageReaderLimits.h"
+#include "retrieval/reader/PageReaderLimits.h"
 
 namespace gb::retrieval {
 

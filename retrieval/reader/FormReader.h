@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "retrieval/browser/ReaderAnswer.h"
+#include "retrieval/reader/ReaderAnswer.h"
 
 namespace gb::retrieval {
 

@@ -7,7 +7,8 @@
 
 using namespace gb::retrieval;
 
-int main() {
-    ReaderProgram::Run(
-        [](const std::string& page) { return ReaderAnswer::Encode(FormReader::Read(page)); });
+int main(int argc, char** argv) {
+    ReaderProgram::Run(argc, argv, [](const std::string& page) {
+        return ReaderAnswer::Encode(FormReader::Read(page));
+    });
 }

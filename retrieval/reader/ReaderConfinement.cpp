@@ -1,17 +1,21 @@
 #include "retrieval/reader/ReaderConfinement.h"
 
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
-#include "retrieval/browser/PageReaderLimits.h"
+#include "retrieval/reader/ReaderBudget.h"
 
 #ifndef GB_SANITIZED
 #include <seccomp.h>
 
 #include <memory>
+#include <vector>
 #endif
 
 // The sanitizers' options for the reading process. Under AddressSanitizer
@@ -46,10 +50,14 @@ namespace gb::retrieval {
 
 namespace {
 
-namespace limits = reader_limits;
-
+// Sets `resource` to `soft` and `hard`, each no higher than the hard limit the
+// process holds (which it could not raise).
 bool Limit(int resource, rlim_t soft, rlim_t hard) {
-    const rlimit limit{soft, hard};
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0) {
+        return false;
+    }
+    limit = {std::min(soft, limit.rlim_max), std::min(hard, limit.rlim_max)};
     return setrlimit(resource, &limit) == 0;
 }
 
@@ -58,25 +66,51 @@ struct FilterDeleter {
     void operator()(void* filter) const { seccomp_release(filter); }
 };
 
-// Every system call not named here fails with EPERM: what reading a page,
-// writing the answer, managing memory and ending takes, and sleeping.
+scmp_arg_cmp Argument(unsigned index, scmp_compare op, scmp_datum_t a, scmp_datum_t b = 0) {
+    return {index, op, a, b};
+}
+
+// Any system call not named here, or named with other arguments, kills the
+// process. What is left: reading the page from standard input, writing the
+// answer to standard output, managing memory that is never executable,
+// aborting itself and ending. Nothing here takes a path.
 bool FilterSystemCalls() {
-    const std::unique_ptr<void, FilterDeleter> filter(seccomp_init(SCMP_ACT_ERRNO(EPERM)));
+    const std::unique_ptr<void, FilterDeleter> filter(seccomp_init(SCMP_ACT_KILL_PROCESS));
     if (!filter) {
         return false;
     }
-    const int allowed[] = {
-        SCMP_SYS(read),          SCMP_SYS(write),          SCMP_SYS(close),
-        SCMP_SYS(fstat),         SCMP_SYS(newfstatat),     SCMP_SYS(brk),
-        SCMP_SYS(mmap),          SCMP_SYS(munmap),         SCMP_SYS(mremap),
-        SCMP_SYS(mprotect),      SCMP_SYS(madvise),        SCMP_SYS(futex),
-        SCMP_SYS(clock_gettime), SCMP_SYS(nanosleep),      SCMP_SYS(clock_nanosleep),
-        SCMP_SYS(rt_sigreturn),  SCMP_SYS(rt_sigprocmask), SCMP_SYS(getpid),
-        SCMP_SYS(gettid),        SCMP_SYS(tgkill),         SCMP_SYS(exit),
-        SCMP_SYS(exit_group),
+    const auto self = static_cast<scmp_datum_t>(getpid());
+    const scmp_arg_cmp notExecutable = Argument(2, SCMP_CMP_MASKED_EQ, PROT_EXEC, 0);
+    struct Rule {
+        int call;
+        std::vector<scmp_arg_cmp> arguments;
     };
-    for (const int call : allowed) {
-        if (seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 0) != 0) {
+    const Rule rules[] = {
+        {SCMP_SYS(read), {Argument(0, SCMP_CMP_EQ, STDIN_FILENO)}},
+        {SCMP_SYS(write), {Argument(0, SCMP_CMP_EQ, STDOUT_FILENO)}},
+        {SCMP_SYS(close), {}},
+        {SCMP_SYS(exit), {}},
+        {SCMP_SYS(exit_group), {}},
+        {SCMP_SYS(mmap), {notExecutable}},
+        {SCMP_SYS(mprotect), {notExecutable}},
+        {SCMP_SYS(munmap), {}},
+        {SCMP_SYS(mremap), {}},
+        {SCMP_SYS(brk), {}},
+        {SCMP_SYS(madvise), {}},
+        // abort() signals the process's own (only) thread.
+        {SCMP_SYS(tgkill), {Argument(0, SCMP_CMP_EQ, self), Argument(1, SCMP_CMP_EQ, self)}},
+        {SCMP_SYS(tkill), {Argument(0, SCMP_CMP_EQ, self)}},
+        {SCMP_SYS(rt_sigreturn), {}},
+        {SCMP_SYS(rt_sigprocmask), {}},
+        {SCMP_SYS(getpid), {}},
+        {SCMP_SYS(gettid), {}},
+        {SCMP_SYS(futex), {}},
+        {SCMP_SYS(clock_gettime), {}},
+    };
+    for (const Rule& rule : rules) {
+        if (seccomp_rule_add_array(filter.get(), SCMP_ACT_ALLOW, rule.call,
+                                   static_cast<unsigned>(rule.arguments.size()),
+                                   rule.arguments.data()) != 0) {
             return false;
         }
     }
@@ -86,15 +120,20 @@ bool FilterSystemCalls() {
 
 }  // namespace
 
-bool ReaderConfinement::Apply() {
-    const auto cpuSeconds = static_cast<rlim_t>(limits::kCpuTime.count());
+bool ReaderConfinement::Apply(pid_t parent) {
+    // The reader dies with the program; a program that went before this took
+    // hold has left the reader to another parent, and it ends at once.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0) != 0 || getppid() != parent) {
+        return false;
+    }
+    const ReaderBudget budget = ReaderBudget::Inherited();
+    const auto cpuSeconds = static_cast<rlim_t>(budget.cpuTime.count());
     // At the soft limit the kernel sends SIGXCPU, a second later SIGKILL.
     bool confined = Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1) && Limit(RLIMIT_CORE, 0, 0) &&
                     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
                     close_range(STDERR_FILENO + 1, UINT_MAX, 0) == 0;
 #ifndef GB_SANITIZED
-    confined = confined &&
-               Limit(RLIMIT_AS, limits::kAddressSpaceBytes, limits::kAddressSpaceBytes) &&
+    confined = confined && Limit(RLIMIT_AS, budget.addressSpaceBytes, budget.addressSpaceBytes) &&
                FilterSystemCalls();
 #endif
     return confined;

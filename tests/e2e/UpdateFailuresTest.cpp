@@ -11,6 +11,7 @@
 
 #include "E2eEnvironment.h"
 #include "UpdateRunFixture.h"
+#include "platform/ComponentLibrary.h"
 #include "platform/FileIo.h"
 #include "tests/support/TempFolder.h"
 
@@ -299,18 +300,29 @@ TEST_F(FailingSellerTest, ConsentPageOfNestedForeignFieldsIsReadLikeAnyPage) {
     }));
 }
 
-// Sets an environment variable for one test.
-class ScopedEnvironment {
+// Registers, for one test, a copy of the retrieval library beside the tests'
+// page reader: the library finds its reader beside itself, as installed.
+class TestReaderLibrary {
 public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        ::setenv(name, value, 1);
+    TestReaderLibrary() {
+        const std::filesystem::path library = folder_.Path() / "libFetchwell.so";
+        std::filesystem::copy_file(GB_FETCHWELL_LIBRARY, library);
+        std::filesystem::copy_file(GB_TEST_PAGE_READER, folder_.Path() / "PageReader");
+        Register(library);
     }
-    ~ScopedEnvironment() { ::unsetenv(name_); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~TestReaderLibrary() { Register(GB_FETCHWELL_LIBRARY); }
+    TestReaderLibrary(const TestReaderLibrary&) = delete;
+    TestReaderLibrary& operator=(const TestReaderLibrary&) = delete;
 
 private:
-    const char* name_;
+    static void Register(const std::filesystem::path& library) {
+        std::string error;
+        const ComponentLibrary* loaded = ComponentLibrary::Load(library, &error);
+        ASSERT_NE(loaded, nullptr) << error;
+        ASSERT_EQ(loaded->RegisterServer(), S_OK) << library;
+    }
+
+    const TempFolder folder_;
 };
 
 // A page reader that crashes or answers nonsense on fay's sign-in page fails
@@ -319,7 +331,7 @@ class MisbehavingPageReader : public FailingSellerTest,
                               public testing::WithParamInterface<const char*> {};
 
 TEST_P(MisbehavingPageReader, FailsThatSellerAndRunsTheNext) {
-    const ScopedEnvironment reader("GAVELBOOK_PAGE_READER", GB_TEST_PAGE_READER);
+    const TestReaderLibrary reader;
     const std::string request = std::string("<!--reader-test:") + GetParam() + "-->";
     StartSellers({FaultKind::DeepNesting, FaultPoint::SignInPage, {request, 1}});
     ExpectFayFailsAndGusRuns("Failure on site 2: The page reader failed on this page (",

@@ -1,6 +1,7 @@
 #include "retrieval/browser/BrowserSession.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <chrono>
@@ -281,6 +282,30 @@ TEST_F(HangingServer, CancelFromAnotherThreadAbortsTheHangingLoad) {
     EXPECT_EQ(session.FailureReason(), "cancelled");
     // A cancelled session loads nothing more.
     EXPECT_FALSE(session.Navigate(server_.Url("/trickle")));
+}
+
+// A stop ends the reading of a loaded page's forms at once, however costly
+// the page, and leaves no reader behind.
+TEST(BrowserSession, CancelEndsTheReadingOfThePagesForms) {
+    LoopbackServer server;
+    server.Routes().Get("/costly", [](const httplib::Request&, httplib::Response& response) {
+        std::string page;
+        for (int i = 0; i < 100'000; ++i) {
+            page += "<object>";
+        }
+        response.set_content(page + "<b>" + std::string(3'000'000, 'x'), kHtml);
+    });
+    server.Start();
+    BrowserSession session(Patient());
+    ASSERT_TRUE(session.Navigate(server.Url("/costly")));
+    session.Cancel();
+    try {
+        session.SetFieldValue("userid", 0, "seller");
+        ADD_FAILURE() << "read";
+    } catch (const PageNotRead& refused) {
+        EXPECT_EQ(refused.WhyNot(), PageNotRead::Reason::Cancelled) << refused.what();
+    }
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 // A sign-in page of the old kind: the form opens inside a table and holds

@@ -1,18 +1,35 @@
 #include "retrieval/browser/HtmlDocument.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/FileIo.h"
 #include "retrieval/browser/HttpClient.h"
+#include "tests/support/TempFolder.h"
+
+extern char** environ;
 
 namespace gb::retrieval {
 namespace {
@@ -192,9 +209,10 @@ std::string Repeated(const std::string& piece, std::size_t times) {
 
 // The reason a page was refused, or nothing when it was read.
 std::optional<PageNotRead::Reason> Refusal(std::string_view page,
-                                           const PageReader& reader = PageReader::Installed()) {
+                                           const PageReader& reader = PageReader::Installed(),
+                                           const CancelSignal* cancel = nullptr) {
     try {
-        reader.Read(page);
+        reader.Read(page, cancel);
         return std::nullopt;
     } catch (const PageNotRead& refused) {
         return refused.WhyNot();
@@ -257,6 +275,10 @@ TEST(HtmlDocument, RefusesPagesOverTheCapsOnFields) {
                       Repeated("<option selected value=" + value + ">", 25) + "</select>"),
               PageNotRead::Reason::TooLarge);
     EXPECT_EQ(Refusal(std::string(reader_limits::kMaxPageBytes + 1, 'x')),
+              PageNotRead::Reason::TooLarge);
+    // One field with more chosen options than the cap on values.
+    EXPECT_EQ(Refusal("<select multiple name=m>" +
+                      Repeated("<option selected>", reader_limits::kMaxFields + 1) + "</select>"),
               PageNotRead::Reason::TooLarge);
 }
 
@@ -358,6 +380,13 @@ TEST(HtmlDocument, ReadsLargeRealPages) {
         const HtmlDocument document = HtmlDocument::Parse(DenseTable(size));
         EXPECT_GT(document.Controls().size(), 10'000u);
     }
+    // A page of exactly the largest size the program sends the reader (a
+    // transfer's largest, widened in UTF-8) is read whole.
+    const std::size_t readerMax = reader_limits::kMaxPageBytes;
+    std::string exact = DenseTable(kMaxPageBytes) + "<!--";
+    exact += std::string(readerMax - exact.size() - 3, ' ') + "-->";
+    ASSERT_EQ(exact.size(), readerMax);
+    EXPECT_GT(HtmlDocument::Parse(exact).Controls().size(), 10'000u);
     // The largest HTML file among the machine's documentation, if it has one
     // over two megabytes.
     std::optional<std::filesystem::path> largest;
@@ -401,7 +430,28 @@ TEST_P(MisbehavingReader, FailsThatPageAlone) {
     EXPECT_EQ(reader.Read(form).page.controls.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, MisbehavingReader, testing::Values("crash", "hang", "garbage"));
+INSTANTIATE_TEST_SUITE_P(Requests, MisbehavingReader,
+                         testing::Values("crash", "hang", "garbage", "flood", "close-and-hang"));
+
+// The message of the failure a request of the test reader ends in.
+std::string FailureOf(const char* request, std::chrono::milliseconds backstop) {
+    try {
+        PageReader(GB_TEST_PAGE_READER, backstop)
+            .Read(std::string("<!--reader-test:") + request + "-->");
+    } catch (const PageNotRead& refused) {
+        return refused.what();
+    }
+    return "read";
+}
+
+// A reader that writes without end is cut off at the answer's limit; one
+// that closes its output and stays is ended at the backstop.
+TEST(PageReader, EndsAReaderThatFloodsOrLingers) {
+    EXPECT_NE(FailureOf("flood", std::chrono::minutes(10)).find("its answer was longer"),
+              std::string::npos);
+    EXPECT_NE(FailureOf("close-and-hang", std::chrono::seconds(1)).find("no answer within"),
+              std::string::npos);
+}
 
 TEST(PageReader, SaysWhichSignalOrStatusEndedIt) {
     const PageReader reader(GB_TEST_PAGE_READER);
@@ -420,14 +470,26 @@ TEST(PageReader, SaysWhichSignalOrStatusEndedIt) {
     }
 }
 
-TEST(PageReader, MissingReaderIsNamed) {
-    const std::filesystem::path missing = std::filesystem::path(GB_BIN_DIR) / "NoSuchReader";
-    try {
-        PageReader(missing).Read("<p>");
-        ADD_FAILURE() << "read";
-    } catch (const PageNotRead& refused) {
-        EXPECT_EQ(refused.WhyNot(), PageNotRead::Reason::ReaderMissing);
-        EXPECT_NE(std::string(refused.what()).find(missing.string()), std::string::npos);
+// A reader that is missing, or there but no program this user may run, is
+// named with the reason.
+TEST(PageReader, MissingOrUnusableReaderIsNamed) {
+    const test::TempFolder folder;
+    const std::filesystem::path plain = folder.Path() / "PageReader";
+    std::ofstream(plain) << "#!/bin/sh\n";
+    using Reason = PageNotRead::Reason;
+    const std::pair<std::filesystem::path, Reason> readers[] = {
+        {std::filesystem::path(GB_BIN_DIR) / "NoSuchReader", Reason::ReaderMissing},
+        {plain, Reason::ReaderNotExecutable},
+        {folder.Path(), Reason::ReaderNotExecutable},
+    };
+    for (const auto& [reader, reason] : readers) {
+        try {
+            PageReader(reader).Read("<p>");
+            ADD_FAILURE() << "read";
+        } catch (const PageNotRead& refused) {
+            EXPECT_EQ(refused.WhyNot(), reason) << reader;
+            EXPECT_NE(std::string(refused.what()).find(reader.string()), std::string::npos);
+        }
     }
 }
 
@@ -436,19 +498,166 @@ TEST(PageReader, IsInstalledBesideTheEngine) {
               std::filesystem::canonical(GB_BIN_DIR) / PageReader::kProgramName);
 }
 
-// The reader can open no file, make no socket and start no program.
-TEST(PageReader, CannotOpenFilesMakeSocketsOrStartPrograms) {
+// Code that has taken over the reader (through a fault in the parser) is
+// ended by the filter at its first try to signal another process, open or
+// stat a file, make memory executable, write anywhere but its answer, make a
+// socket, or start a program or process. The test process, its parent, lives.
+class ConfinedReader : public testing::TestWithParam<const char*> {};
+
+TEST_P(ConfinedReader, IsEndedByTheFilterWhenItTries) {
 #ifdef GB_SANITIZED
     GTEST_SKIP() << "the sanitizers' run-times need the system calls the filter refuses";
 #else
-    const PageForms page = PageReader(GB_TEST_PAGE_READER).Read("<!--reader-test:probe-->").page;
-    std::vector<std::pair<std::string, std::string> > tries;
-    for (const FormControl& control : page.controls) {
-        tries.emplace_back(control.name, control.values.at(0));
-    }
-    EXPECT_EQ(tries, (std::vector<std::pair<std::string, std::string> >{
-                         {"open", "refused"}, {"socket", "refused"}, {"exec", "refused"}}));
+    EXPECT_NE(FailureOf((std::string("try-") + GetParam()).c_str(), reader_limits::kBackstop)
+                  .find("ended by signal 31, SIGSYS"),
+              std::string::npos);
 #endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Tries, ConfinedReader,
+                         testing::Values("tgkill-parent", "kill-parent", "open", "stat",
+                                         "exec-memory", "stderr", "socket", "exec", "fork"),
+                         [](const testing::TestParamInfo<const char*>& tried) {
+                             std::string name = tried.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// The reader starts clean: no environment, no signal blocked, no descriptor
+// of the program's (one left inheritable included) but its input and output.
+TEST(PageReader, InheritsNothingFromTheProgram) {
+    const int inheritable = open("/dev/null", O_RDONLY);
+    ASSERT_GE(inheritable, 0);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    sigset_t before;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &before), 0);
+    ASSERT_EQ(setenv("GB_READER_TEST_SECRET", "password", 1), 0);
+    const PageForms page = PageReader(GB_TEST_PAGE_READER).Read("<!--reader-test:report-->").page;
+    unsetenv("GB_READER_TEST_SECRET");
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    close(inheritable);
+    std::vector<std::pair<std::string, std::string> > report;
+    for (const FormControl& control : page.controls) {
+        report.emplace_back(control.name, control.values.at(0));
+    }
+    EXPECT_EQ(report, (std::vector<std::pair<std::string, std::string> >{
+                          {"environment", "0"}, {"blocked", "0"}, {"descriptors", "0"}}));
+}
+
+// A reader that started a process of its own: at the backstop both are
+// ended, and the program is left no child.
+TEST(PageReader, EndsWhatAReaderStartedWithIt) {
+    const ReaderProcess::Result run = ReaderProcess::Run(
+        GB_FORKING_READER, "<p>", reader_limits::kMaxAnswerBytes, std::chrono::seconds(1));
+    EXPECT_EQ(run.end, ReaderProcess::Result::End::TimedOut);
+    const pid_t grandchild = std::stoi(run.answer);
+    // Ended (and reparented for its parent's reaper) or gone already.
+    const int watched = static_cast<int>(syscall(SYS_pidfd_open, grandchild, 0));
+    if (watched >= 0) {
+        pollfd ended{watched, POLLIN, 0};
+        EXPECT_EQ(poll(&ended, 1, 60'000), 1) << "the reader's child lives on";
+        close(watched);
+    } else {
+        EXPECT_EQ(errno, ESRCH);
+    }
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// Cancelling ends a read at once, however long its backstop, and leaves no
+// reader behind.
+TEST(PageReader, CancelEndsTheReadAtOnce) {
+    CancelSignal cancel;
+    std::promise<std::optional<PageNotRead::Reason> > refusal;
+    std::future<std::optional<PageNotRead::Reason> > refused = refusal.get_future();
+    std::thread reading([&] {
+        refusal.set_value(Refusal("<!--reader-test:hang-->",
+                                  PageReader(GB_TEST_PAGE_READER, std::chrono::hours(1)), &cancel));
+    });
+    cancel.Raise();
+    const bool ended = refused.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the read goes on after the cancel";
+    if (!ended) {
+        reading.detach();
+        return;
+    }
+    reading.join();
+    EXPECT_EQ(refused.get(), std::optional(PageNotRead::Reason::Cancelled));
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// What ReaderHost printed for reading `page` with `reader` under `limits`.
+std::string ReadUnder(const char* reader, const std::string& page,
+                      const std::vector<std::string>& limits) {
+    std::string command = std::string("'") + GB_READER_HOST + "' '" + reader + "' '" + page + "'";
+    for (const std::string& limit : limits) {
+        command += " " + limit;
+    }
+    FILE* output = popen(command.c_str(), "r");
+    if (output == nullptr) {
+        return "not started";
+    }
+    std::string printed;
+    char block[4096];
+    for (std::size_t got; (got = fread(block, 1, sizeof block, output)) > 0;) {
+        printed.append(block, got);
+    }
+    pclose(output);
+    return printed;
+}
+
+// Under a user's lower limits pages are still read; under limits too low to
+// read any page, the message says which limit.
+TEST(PageReader, KeepsTheUsersLowerLimits) {
+    const std::string page = "<form><input name=a></form>";
+    EXPECT_EQ(ReadUnder(GB_TEST_PAGE_READER, page, {"cpu", "3"}), "read 1\n");
+    EXPECT_NE(ReadUnder(GB_TEST_PAGE_READER, page, {"cpu", "0"}).find("limit on processor time"),
+              std::string::npos);
+#ifndef GB_SANITIZED
+    // The sanitizers' run-times take more address space than these.
+    EXPECT_EQ(ReadUnder(GB_TEST_PAGE_READER, page, {"as", std::to_string(460'000 * 1024)}),
+              "read 1\n");
+    EXPECT_NE(ReadUnder(GB_TEST_PAGE_READER, page, {"as", std::to_string(40 * 1024 * 1024)})
+                  .find("limit on memory (ulimit -v)"),
+              std::string::npos);
+#endif
+}
+
+// Process ids of the children of `parent`'s main thread.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    const std::optional<std::string> listed = ReadWholeFile(
+        "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+    std::vector<pid_t> children;
+    std::istringstream in(listed.value_or(""));
+    for (pid_t child = 0; in >> child;) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+// A reader whose program is killed during a read ends with it.
+TEST(PageReader, DiesWithTheProgram) {
+    std::vector<char*> argv{const_cast<char*>(GB_READER_HOST),
+                            const_cast<char*>(GB_TEST_PAGE_READER),
+                            const_cast<char*>("<!--reader-test:hang-->"), nullptr};
+    pid_t host = 0;
+    ASSERT_EQ(posix_spawn(&host, GB_READER_HOST, nullptr, nullptr, argv.data(), environ), 0);
+    // The reader appears once the host has started it.
+    std::vector<pid_t> readers;
+    for (int tries = 0; readers.empty() && tries < 6000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        readers = ChildrenOf(host);
+    }
+    ASSERT_EQ(readers.size(), 1u);
+    const int watched = static_cast<int>(syscall(SYS_pidfd_open, readers[0], 0));
+    kill(host, SIGKILL);
+    waitpid(host, nullptr, 0);
+    ASSERT_GE(watched, 0);
+    pollfd ended{watched, POLLIN, 0};
+    EXPECT_EQ(poll(&ended, 1, 60'000), 1) << "the reader outlived its program";
+    close(watched);
+    kill(readers[0], SIGKILL);
 }
 
 // Hostile pages that make the parser build a tree far deeper than any real
@@ -457,9 +666,33 @@ TEST(PageReader, CannotOpenFilesMakeSocketsOrStartPrograms) {
 class HostilePage : public testing::TestWithParam<PageCase> {};
 
 TEST_P(HostilePage, IsRefused) {
-    const std::optional<PageNotRead::Reason> refusal = Refusal(GetParam().page);
-    ASSERT_TRUE(refusal);
-    EXPECT_NE(*refusal, PageNotRead::Reason::ReaderMissing);
+    try {
+        PageReader::Installed().Read(GetParam().page);
+        ADD_FAILURE() << "read";
+    } catch (const PageNotRead& refused) {
+#ifdef GB_SANITIZED
+        // The sanitizers' own limits end the reader in ways of their own.
+        EXPECT_NE(refused.WhyNot(), PageNotRead::Reason::ReaderMissing);
+#else
+        // As too deep or too costly by the reader's limits, or (a stack
+        // overrun inside the parser) a crash; never by the backstop.
+        const PageNotRead::Reason reason = refused.WhyNot();
+        EXPECT_TRUE(reason == PageNotRead::Reason::TooDeep ||
+                    reason == PageNotRead::Reason::TooLarge ||
+                    std::string(refused.what()).find("SIGSEGV") != std::string::npos)
+            << refused.what();
+#endif
+    }
+}
+
+// A page that takes more memory than the reader's limit is refused as too large.
+TEST(PageReader, RefusesAPageOverTheMemoryLimitAsTooLarge) {
+#ifdef GB_SANITIZED
+    GTEST_SKIP() << "the sanitized reader sets no address space limit";
+#else
+    EXPECT_EQ(Refusal("<!--reader-test:allocate-->", PageReader(GB_TEST_PAGE_READER)),
+              PageNotRead::Reason::TooLarge);
+#endif
 }
 
 // Distinct attributes: the parser keeps at most three identical formatting

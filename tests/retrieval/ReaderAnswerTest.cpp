@@ -1,11 +1,13 @@
-#include "retrieval/browser/ReaderAnswer.h"
+#include "retrieval/reader/ReaderAnswer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
-#include "retrieval/browser/PageReaderLimits.h"
+#include "retrieval/reader/PageReaderLimits.h"
 
 namespace gb::retrieval {
 namespace {
@@ -67,7 +69,20 @@ struct MalformedCase {
 class MalformedAnswer : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedAnswer, GivesNothing) {
-    EXPECT_EQ(ReaderAnswer::Decode(GetParam().answer), std::nullopt);
+    // From a buffer of exactly the answer's size, so that the sanitized build
+    // sees any read past its end.
+    const std::string& answer = GetParam().answer;
+    const std::unique_ptr<char[]> exact(new char[answer.size()]);
+    std::copy(answer.begin(), answer.end(), exact.get());
+    EXPECT_EQ(ReaderAnswer::Decode(std::string_view(exact.get(), answer.size())), std::nullopt);
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += piece;
+    }
+    return repeated;
 }
 
 const std::string kWhole = ReaderAnswer::Encode(SignInPage());
@@ -80,6 +95,12 @@ std::string Field(char kind, char flags, std::uint32_t form) {
     return std::string{kind, flags} + Number(form) + Number(1) + "n" + Number(0) + Number(0);
 }
 
+// A field with `count` empty values.
+std::string Values(std::size_t count) {
+    return std::string{0, 0} + Number(0xFFFFFFFFu) + Number(0) + Number(0) +
+           Number(static_cast<std::uint32_t>(count)) + Repeated(Number(0), count);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, MalformedAnswer,
     testing::Values(
@@ -89,9 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TrailingBytes", kWhole + "x"},
         MalformedCase{"TextLongerThanTheAnswer",
                       std::string(1, '\0') + Number(1) + Number(0xFFFFFFF0u) + "name"},
+        MalformedCase{"TextRunningPastTheEndWithinTheCap",
+                      std::string(1, '\0') + Number(1) + Number(20) + std::string(16, 'x')},
         MalformedCase{"MoreFormsThanTheAnswerHolds", std::string(1, '\0') + Number(1'000'000)},
         MalformedCase{"MoreFieldsThanTheCap",
                       Controls(static_cast<std::uint32_t>(reader_limits::kMaxFields + 1), "")},
+        MalformedCase{
+            "MoreCompleteFieldsThanTheCap",
+            Controls(static_cast<std::uint32_t>(reader_limits::kMaxFields + 1),
+                     Repeated(Field('\x00', 0, 0xFFFFFFFFu), reader_limits::kMaxFields + 1))},
+        MalformedCase{"ValuesOfTwoFieldsTogetherOverTheCap",
+                      Controls(2, Repeated(Values(reader_limits::kMaxFields / 2 + 1), 2))},
         MalformedCase{"UnknownFieldKind", Controls(1, Field('\x07', 0, 0xFFFFFFFFu))},
         MalformedCase{"UnknownFlags", Controls(1, Field('\x00', '\x04', 0xFFFFFFFFu))},
         MalformedCase{"FieldOfAFormThatIsNot", Controls(1, Field('\x00', 0, 0))},

@@ -17,6 +17,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/WindowRegistry.h"
 #include "retrieval/RetrievalStrings.h"
+#include "retrieval/browser/PageReader.h"
 #include "tests/support/TempFolder.h"
 
 using gb::test::TempFolder;
@@ -280,6 +281,21 @@ TEST_F(RetrievalWorkerTest, StopWhileTheSignInFormIsReadEndsTheRetrievalThere) {
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(browser_->securelySubmittedForms.empty());
     EXPECT_EQ(browser_->loads.back(), kSignIn);
+    ExpectFailure(FailureLine(501));
+}
+
+// A stop that cuts the reading of the sign-in form short ends the retrieval as
+// any stop does.
+TEST_F(RetrievalWorkerTest, StopThatCutsTheFormReadShortFailsWith501) {
+    site_->signInUrl = kSignIn;
+    site_->password = "secret";
+    browser_->pages[kSignIn] = "field:userid field:pass form:SignInForm";
+    browser_->onFormRead = [&] {
+        worker_->Cancel();
+        throw PageNotRead(PageNotRead::Reason::Cancelled, "the read was stopped");
+    };
+    Run();
+    EXPECT_TRUE(browser_->securelySubmittedForms.empty());
     ExpectFailure(FailureLine(501));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the page-reading program may take for one page. The program sets the
-// kernel's limits on itself; the caller waits for it up to the backstop.
+// kernel's limits on itself, lowered to the user's own (see ReaderBudget);
+// the caller waits for it up to the backstop.
 
 #include <chrono>
 #include <cstddef>
@@ -23,8 +24,13 @@ inline constexpr std::chrono::seconds kCpuTime{16};
 inline constexpr std::chrono::seconds kCpuTime{4};
 #endif
 
-// The address space of the reader: real pages of 4 MiB take under 150 MiB.
+// The address space of the reader: real pages of 4 MiB take under 200 MiB.
 inline constexpr std::size_t kAddressSpaceBytes = 512 * 1024 * 1024;
+
+// Under less than these (inherited from the user's limits) the reader cannot
+// read even small pages, and says so rather than fail on each page.
+inline constexpr std::chrono::seconds kMinCpuTime{1};
+inline constexpr std::size_t kMinAddressSpaceBytes = 64 * 1024 * 1024;
 
 // Far above what real pages have: their fields number in the hundreds and
 // their values in the kilobytes.
@@ -41,7 +47,8 @@ inline constexpr std::chrono::seconds kBackstop = 15 * kCpuTime;
 
 // How the reader ends when it gave no answer of its own.
 inline constexpr int kExitOutOfMemory = 3;  // its address space was used up
-inline constexpr int kExitNotConfined = 4;  // a limit could not be set: it read nothing
+inline constexpr int kExitNotConfined = 4;  // a limit could not be set, or its parent had
+                                            // gone: it read nothing
 inline constexpr int kExitNoPage = 5;       // its input was unreadable or over the size limit
 inline constexpr int kExitNoAnswer = 6;     // its answer could not be written
 

@@ -1,9 +1,9 @@
-#include "retrieval/browser/ReaderAnswer.h"
+#include "retrieval/reader/ReaderAnswer.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "retrieval/browser/PageReaderLimits.h"
+#include "retrieval/reader/PageReaderLimits.h"
 
 namespace gb::retrieval {
 
