@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandCatalog.h"
@@ -21,7 +22,6 @@
 #include "app/ui/ArtLibrary.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/MenuText.h"
-#include "app/ui/WaitCursor.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FolderKind.h"
 #include "widgets/QtText.h"
@@ -81,9 +81,27 @@ void CNavView::OnInitialUpdate() {
 void CNavView::OnUpdate(std::int32_t) {
     RebuildTree();
     if (initialUpdateDone_) {
-        // The folder the document has selected opens again, so that an edit or
-        // an update leaves the user where he was.
-        SelectNode(GetDocument().GetSelectedFolderId());
+        // The folder the document has selected shows again, so that a profile
+        // opened or an update leaves the user where he was.
+        ShowOpenFolder(false);
+    }
+}
+
+void CNavView::ShowOpenFolder(bool keepForm) {
+    const std::int32_t id = GetDocument().GetSelectedFolderId();
+    const gb::itemdb::CFolderNode* node = GetDocument().GetFolders().GetNode(id);
+    if (node == nullptr) {
+        return;
+    }
+    std::int32_t type = node->type;
+    if (type <= folder::Root) {
+        type = folder::UserProfile;
+    } else {
+        MarkOpenItem(id);
+    }
+    // A form on the right is left only through its own checks.
+    if (!keepForm || !frame_.RightViewIsForm()) {
+        frame_.SwitchRightView(ViewKindForFolder(type));
     }
 }
 
@@ -96,16 +114,36 @@ void CNavView::StartAfresh() {
     rebuilding_ = false;
     openFolderId_ = 0;
     currentNodeId_ = folder::Root;
+    addedFolder_.reset();
 }
 
 void CNavView::OnDocumentEvent(const DocumentEvent& event) {
     using Kind = DocumentEvent::Kind;
-    if (event.kind != Kind::FolderChanged && event.kind != Kind::FolderTreeChanged) {
-        CView::OnDocumentEvent(event);
-        return;
+    switch (event.kind) {
+        case Kind::FolderTreeChanged:
+            ScheduleRebuild();
+            return;
+        case Kind::FolderChanged:
+            if (event.part == gb::itemdb::FolderPart::Name) {
+                ShowFolderName(event.folderId);
+            } else if (event.part == gb::itemdb::FolderPart::Kind) {
+                ScheduleRebuild();
+            }
+            return;
+        case Kind::FolderOpened:
+            if (initialUpdateDone_) {
+                ShowOpenFolder(true);
+            }
+            return;
+        default:
+            CView::OnDocumentEvent(event);
+            return;
     }
-    // Folders change in bursts (a profile's default folders come forty at a
-    // time): the tree is mirrored once the burst is over.
+}
+
+void CNavView::ScheduleRebuild() {
+    // Folders change in bursts (a new folder's name, group and columns come
+    // one after the other): the tree is mirrored once the burst is over.
     if (rebuildPending_) {
         return;
     }
@@ -115,6 +153,20 @@ void CNavView::OnDocumentEvent(const DocumentEvent& event) {
             RebuildTree();
         }
     });
+}
+
+void CNavView::ShowFolderName(std::int32_t folderId) {
+    // A folder the tree does not show yet gets its name with the rebuild
+    // that is due.
+    QTreeWidgetItem* item = FindTreeItem(folderId);
+    const std::optional<std::string> name = GetDocument().GetFolders().FolderName(folderId);
+    if (item == nullptr || !name) {
+        return;
+    }
+    const bool wasRebuilding = std::exchange(rebuilding_, true);
+    item->setText(0, ToQt(*name));
+    rebuilding_ = wasRebuilding;
+    Q_EMIT LabelsChanged();
 }
 
 QTreeWidgetItem* CNavView::InsertNode(std::int32_t id, std::int32_t type, bool heading, bool fixed,
@@ -167,7 +219,10 @@ void CNavView::RebuildTree() {
     }
     rebuilding_ = false;
     MarkOpenItem(document.GetSelectedFolderId());
-    Q_EMIT Rebuilt();
+    if (const std::optional<AddedFolder> added = std::exchange(addedFolder_, std::nullopt)) {
+        RevealAddedFolder(*added);
+    }
+    Q_EMIT LabelsChanged();
 }
 
 QTreeWidgetItem* CNavView::FindTreeItem(std::int32_t folderId) const {
@@ -210,17 +265,13 @@ bool CNavView::SelectNode(std::int32_t folderId) {
     if (node == nullptr) {
         return false;
     }
-    std::int32_t type = node->type;
-    if (type <= folder::Root) {
-        type = folder::UserProfile;
-    } else {
-        MarkOpenItem(folderId);
-        if (!document.SelectFolder(folderId)) {
-            return false;
-        }
+    if (node->type <= folder::Root) {
+        frame_.SwitchRightView(ViewKindForFolder(folder::UserProfile));
+        return true;
     }
-    frame_.SwitchRightView(ViewKindForFolder(type));
-    return true;
+    // The folder opened is announced: this tree, and every other view, shows
+    // it from there.
+    return document.SelectFolder(folderId);
 }
 
 void CNavView::OpenFolderItem(QTreeWidgetItem* item) {
@@ -237,14 +288,11 @@ void CNavView::OpenFolderItem(QTreeWidgetItem* item) {
             frame_.RightFormIsValid() ? string_id::PressClose : string_id::ProfileViewRefused));
         return;
     }
-    CAucDoc& document = GetDocument();
-    const gb::itemdb::CFolderNode* node = document.GetFolders().GetNode(id);
+    const gb::itemdb::CFolderNode* node = GetDocument().GetFolders().GetNode(id);
     if (node == nullptr || node->heading != 0) {
         return;
     }
-    if (SelectNode(id)) {
-        document.UpdateAllViews(this, DocumentEvent::kHintOpened);
-    }
+    SelectNode(id);
     frame_.RequestCommandRefresh();
 }
 
@@ -318,7 +366,11 @@ void CNavView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CNavView::ShowAddedFolder(const AddedFolder& added) {
-    RebuildTree();
+    // The folder is in the tree once the tree mirrors the change that added it.
+    addedFolder_ = added;
+}
+
+void CNavView::RevealAddedFolder(const AddedFolder& added) {
     if (QTreeWidgetItem* parent = FindTreeItem(added.parentId)) {
         parent->setExpanded(true);
     }
@@ -348,21 +400,9 @@ void CNavView::OnAddFolder() {
 
 void CNavView::OnDelete() {
     frame_.StoreRightForm();
-    const std::int32_t id = currentNodeId_;
-    if (!Commands().Delete(id)) {
-        return;
-    }
-    // The views reload what the deletion changed.
-    const WaitCursor wait;
-    CAucDoc& document = GetDocument();
-    RebuildTree();
-    // A deleted folder cannot stay on display: the first folder with items
-    // opens instead.
-    if (document.GetSelectedFolder() == nullptr) {
-        document.SelectFolder(0);
-        SelectNode(document.GetSelectedFolderId());
-    }
-    document.UpdateAllViews(this, DocumentEvent::kHintNew);
+    // The views hear of the folder gone, the items treated and the folder
+    // opened in its place.
+    Commands().Delete(currentNodeId_);
 }
 
 void CNavView::OnEdit() {
@@ -375,7 +415,6 @@ void CNavView::OnEdit() {
     if (!outcome.refresh) {
         return;
     }
-    RebuildTree();
     OpenFolderItem(FindTreeItem(id));
 }
 
