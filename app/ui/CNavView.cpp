@@ -124,10 +124,9 @@ void CNavView::OnDocumentEvent(const DocumentEvent& event) {
             ScheduleRebuild();
             return;
         case Kind::FolderChanged:
-            if (event.part == gb::itemdb::FolderPart::Name) {
-                ShowFolderName(event.folderId);
-            } else if (event.part == gb::itemdb::FolderPart::Kind) {
-                ScheduleRebuild();
+            if (event.part == gb::itemdb::FolderPart::Name ||
+                event.part == gb::itemdb::FolderPart::Kind) {
+                ShowFolderLabel(event.folderId);
             }
             return;
         case Kind::FolderOpened:
@@ -155,35 +154,43 @@ void CNavView::ScheduleRebuild() {
     });
 }
 
-void CNavView::ShowFolderName(std::int32_t folderId) {
-    // A folder the tree does not show yet gets its name with the rebuild
+void CNavView::ShowFolderLabel(std::int32_t folderId) {
+    // A folder the tree does not show yet gets its label with the rebuild
     // that is due.
     QTreeWidgetItem* item = FindTreeItem(folderId);
-    const std::optional<std::string> name = GetDocument().GetFolders().FolderName(folderId);
-    if (item == nullptr || !name) {
+    const gb::itemdb::CFolderNode* node = GetDocument().GetFolders().GetNode(folderId);
+    if (item == nullptr || node == nullptr) {
         return;
     }
     const bool wasRebuilding = std::exchange(rebuilding_, true);
-    item->setText(0, ToQt(*name));
+    Label(*item, *node);
     rebuilding_ = wasRebuilding;
+    ShowImage(item);
     Q_EMIT LabelsChanged();
 }
 
-QTreeWidgetItem* CNavView::InsertNode(std::int32_t id, std::int32_t type, bool heading, bool fixed,
-                                      const std::string& name, QTreeWidgetItem* parent, int index) {
-    auto* item = new QTreeWidgetItem;
-    item->setData(0, kIdRole, id);
-    item->setData(0, kImageRole, FolderImage(type, heading));
-    item->setText(0, ToQt(name));
+void CNavView::Label(QTreeWidgetItem& item, const gb::itemdb::CFolderNode& node) {
+    // The root stands for the profile: its own image, never renamed here.
+    const bool root = node.id == folder::Root;
+    item.setData(0, kImageRole,
+                 FolderImage(root ? folder::Root : node.type, !root && node.heading != 0));
+    item.setText(0, ToQt(node.name.Get()));
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (CanEditLabel(true, fixed)) {
+    if (CanEditLabel(true, root || node.fixed != 0)) {
         flags |= Qt::ItemIsEditable;
     }
-    item->setFlags(flags);
+    item.setFlags(flags);
+}
+
+QTreeWidgetItem* CNavView::InsertNode(const gb::itemdb::CFolderNode& node,
+                                      QTreeWidgetItem* parent) {
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, kIdRole, node.id);
+    Label(*item, node);
     if (parent == nullptr) {
-        insertTopLevelItem(index < 0 ? topLevelItemCount() : index, item);
+        addTopLevelItem(item);
     } else {
-        parent->insertChild(index < 0 ? parent->childCount() : index, item);
+        parent->addChild(item);
     }
     ShowImage(item);
     return item;
@@ -202,14 +209,10 @@ void CNavView::RebuildTree() {
     openFolderId_ = 0;
     CAucDoc& document = GetDocument();
     const std::vector<const gb::itemdb::CFolderNode*> chain = document.GetFolders().GetChain();
-    QTreeWidgetItem* root =
-        InsertNode(folder::Root, folder::Root, false, true, chain.front()->name.Get(), nullptr, -1);
+    QTreeWidgetItem* root = InsertNode(*chain.front(), nullptr);
     QHash<std::int32_t, QTreeWidgetItem*> items{{folder::Root, root}};
     for (auto node = std::next(chain.begin()); node != chain.end(); ++node) {
-        QTreeWidgetItem* item =
-            InsertNode((*node)->id, (*node)->type, (*node)->heading != 0, (*node)->fixed != 0,
-                       (*node)->name.Get(), items.value((*node)->parentId, root), -1);
-        items.insert((*node)->id, item);
+        items.insert((*node)->id, InsertNode(**node, items.value((*node)->parentId, root)));
     }
     root->setExpanded(true);
     for (const std::int32_t id : expanded) {

@@ -5,7 +5,7 @@
 // Rename). It learns of the document's changes from its events alone: it
 // mirrors the folders anew when they are added or removed, keeping the
 // branches the user expanded and the folder he is on, shows a folder's new
-// name, and marks the folder the document opens.
+// name or group, and marks the folder the document opens.
 
 #include <QtCore/QHash>
 #include <QtWidgets/QTreeWidget>
@@ -16,6 +16,10 @@
 #include "app/core/FolderEditing.h"
 #include "app/core/IFrame.h"
 #include "app/ui/CView.h"
+
+namespace gb::itemdb {
+class CFolderNode;
+}  // namespace gb::itemdb
 
 namespace gb::app::ui {
 
@@ -73,7 +77,7 @@ public:
 
 Q_SIGNALS:
     // The folders' labels changed: the tree mirrors the document's folders
-    // anew, or shows a folder's new name.
+    // anew, or shows a folder's new name or image.
     void LabelsChanged();
 
 protected:
@@ -85,8 +89,9 @@ private:
     // stay expanded, and the folder the document has selected is marked open
     // and made the current one.
     void RebuildTree();
-    QTreeWidgetItem* InsertNode(std::int32_t id, std::int32_t type, bool heading, bool fixed,
-                                const std::string& name, QTreeWidgetItem* parent, int index);
+    // A folder's label: its name, image and whether it may be renamed.
+    void Label(QTreeWidgetItem& item, const gb::itemdb::CFolderNode& node);
+    QTreeWidgetItem* InsertNode(const gb::itemdb::CFolderNode& node, QTreeWidgetItem* parent);
 
     // The folder commands on the document, asking through the frame's services.
     FolderCommands Commands();
@@ -95,7 +100,8 @@ private:
     void ShowAddedFolder(const AddedFolder& added);
     void RevealAddedFolder(const AddedFolder& added);
     void ScheduleRebuild();
-    void ShowFolderName(std::int32_t folderId);
+    // Shows a folder's name and image as the document has them now.
+    void ShowFolderLabel(std::int32_t folderId);
     // Marks the folder the document has open and shows the view it needs on
     // the right; with `keepForm`, a form there stays.
     void ShowOpenFolder(bool keepForm);
