@@ -243,6 +243,29 @@ TEST_F(NavigationTreeTest, DeletingAFolderWithItsItemsShowsTheWaitCursorUntilDon
     }
 }
 
+// Deleting a status while Needs Attention is on display: the items that had
+// the status come into the list beside the folder's own rows.
+TEST_F(NavigationTreeTest, DeletingAStatusBringsItsItemsIntoTheFolderOnDisplay) {
+    const std::int32_t sample = SampleStatus();
+    CAucItem ended;
+    ended.SetSite("eBay USA");
+    ended.SetAuctionId("900");
+    ended.SetFolderId(sellerFolder);
+    ended.SetStatus(sample, false);
+    ASSERT_TRUE(document.GetItemList().AddItem(ended, folder::AuctionEnded));
+    const std::int32_t needsAttention =
+        test_profile::FindChild(document.EditFolders(), sellerFolder, folder::NeedsAttention);
+    Open(needsAttention);
+    ASSERT_NE(List(), nullptr);
+    const int before = List()->Model().rowCount();
+
+    Tree().SetCurrentNodeId(sample);
+    services.messages.answers = {gb::app::MessageResult::Yes};
+    Tree().OnDelete();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return List()->Model().rowCount() == before + 1; }, 10000));
+    EXPECT_EQ(document.GetSelectedFolderId(), needsAttention);
+}
+
 TEST_F(NavigationTreeTest, DeletingTheOpenFolderOpensAnotherOne) {
     const std::int32_t site =
         test_profile::FindChild(document.EditFolders(), folder::WebSites, folder::Sample);
