@@ -20,12 +20,13 @@ public:
     void Raise(const DocumentEvent& event);
 
     // While it lives, the events of a compound operation (a profile made or
-    // opened, a folder deleted, a search filed) are kept, and once it ends
-    // they are told as one batch, in the order they were raised. An event
-    // that says what a kept one says replaces it; a replaced profile stands
-    // alone, since every view starts afresh from it. An item's removal is
-    // told at once, while the item lives, and the kept events of that item
-    // go with it. Holds nest: the outermost one tells the batch.
+    // opened, a folder deleted, a search filed, a burst of merged rows) are
+    // kept, and once it ends they are told as one batch, in the order they
+    // were raised. An event that says what a kept one says replaces it; a
+    // replaced profile stands alone, since every view starts afresh from it.
+    // An item's removal is told at once, while the item lives, and the kept
+    // events of that item go with it. Holds nest: the outermost one tells the
+    // batch.
     class Hold {
     public:
         explicit Hold(DocumentEvents& events)
