@@ -88,6 +88,7 @@ bool CAucDoc::SelectFolder(std::int32_t id) {
         SetModifiedFlag();
     }
     selectedFolderId_ = id;
+    events_.Raise(DocumentEvent::ForOpenedFolder(id));
     return true;
 }
 
@@ -95,6 +96,7 @@ bool CAucDoc::SetProfileName(std::string_view name) {
     if (name != profileName_) {
         profileName_ = name;
         SetModifiedFlag();
+        events_.Raise(DocumentEvent{DocumentEvent::Kind::ProfileChanged});
     }
     return true;
 }
@@ -144,16 +146,14 @@ bool CAucDoc::OnNewDocument() {
     if (IsUpdating()) {
         return false;
     }
-    {
-        const DocumentEvents::Hold replacing(events_);
-        DeleteContents();
-        pathName_.clear();
-        title_.clear();
-        SetModifiedFlag(false);
-        SetCurrentDocument(this);
-        SetFileVersion(profile_version::kCurrent);
-        selectedFolderId_ = folder::Root;
-    }
+    const DocumentEvents::Hold replacing(events_);
+    DeleteContents();
+    pathName_.clear();
+    title_.clear();
+    SetModifiedFlag(false);
+    SetCurrentDocument(this);
+    SetFileVersion(profile_version::kCurrent);
+    selectedFolderId_ = folder::Root;
     events_.Raise(
         DocumentEvent::WithHint(DocumentEvent::Kind::DocumentReplaced, DocumentEvent::kHintNew));
     return true;
@@ -181,19 +181,17 @@ bool CAucDoc::OnOpenDocument(const std::filesystem::path& path) {
         ReportError(LoadString(kUnexpectedFormatString));
         return false;
     }
-    {
-        const DocumentEvents::Hold replacing(events_);
-        DeleteContents();
-        TakeContents(loaded);
-        SetModifiedFlag(false);
-        SetPathName(path);
-        SetCurrentDocument(this);
-        if (host_ != nullptr) {
-            host_->SetProfilePath(path);
-        }
-        if (profileName_.empty() || sellerList_.GetCount() == 0) {
-            selectedFolderId_ = folder::Root;
-        }
+    const DocumentEvents::Hold replacing(events_);
+    DeleteContents();
+    TakeContents(loaded);
+    SetModifiedFlag(false);
+    SetPathName(path);
+    SetCurrentDocument(this);
+    if (host_ != nullptr) {
+        host_->SetProfilePath(path);
+    }
+    if (profileName_.empty() || sellerList_.GetCount() == 0) {
+        selectedFolderId_ = folder::Root;
     }
     events_.Raise(
         DocumentEvent::WithHint(DocumentEvent::Kind::DocumentReplaced, DocumentEvent::kHintOpened));
@@ -350,6 +348,7 @@ bool CAucDoc::CheckFolders() {
     if (profileName_.empty() || sellerList_.GetCount() == 0) {
         return false;
     }
+    const DocumentEvents::Hold batch(events_);
     folderTree_.FindNode(folder::Root);
     folderTree_.SetCurName(profileName_);
     if (folderTree_.GetCount() == 1) {
@@ -363,6 +362,7 @@ bool CAucDoc::CheckFolders() {
 }
 
 void CAucDoc::EnsureSellerFolders() {
+    const DocumentEvents::Hold batch(events_);
     if (!CheckFolders()) {
         return;
     }
@@ -402,52 +402,65 @@ std::int32_t CAucDoc::CreateSellerFolder(std::string_view displayName) {
 }
 
 template <typename Treat>
-void CAucDoc::TreatItems(const CItemFilter& filter, Treat treat) {
-    itemList_.SetFilter(filter);
-    // Positions first: treating an item may take it off the display.
-    std::vector<CItemList::ItemId> positions;
-    for (bool more = itemList_.MoveFirst(); more; more = itemList_.MoveNext()) {
-        positions.push_back(itemList_.GetCurrentId());
-    }
-    for (const CItemList::ItemId& position : positions) {
-        if (const CAucItem* item = itemList_.GetItemAt(position)) {
-            treat(*item, position);
+bool CAucDoc::DeleteFolderTreating(std::int32_t id, const CItemFilter& filter, Treat treat) {
+    const DocumentEvents::Hold batch(events_);
+    // The items are found in the state lists, so that the folder on display
+    // keeps its filter; identities first, as treating an item may move it.
+    std::vector<CItemList::ItemId> found;
+    for (const auto& [code, bit] : {std::pair{folder::InProgress, CItemFilter::InProgressBit},
+                                    std::pair{folder::AuctionEnded, CItemFilter::EndedBit},
+                                    std::pair{folder::Archive, CItemFilter::ArchiveBit},
+                                    std::pair{folder::DeletedItems, CItemFilter::DeletedBit}}) {
+        const StateList* list = itemList_.GetStateList(code);
+        if ((filter.GetStateMask() & bit) == 0 || list == nullptr) {
+            continue;
+        }
+        for (StateList::ConstNode node = list->begin(); node != list->end(); ++node) {
+            if (filter.Match(StateList::ItemOf(node))) {
+                found.push_back(itemList_.IdOf(StateList::ItemOf(node)));
+            }
         }
     }
+    for (const CItemList::ItemId& item : found) {
+        if (const CAucItem* current = itemList_.GetItemAt(item)) {
+            treat(*current, item);
+        }
+    }
+    return folderTree_.DeleteNode(id);
 }
 
 bool CAucDoc::DeleteStatusFolder(std::int32_t id) {
     CItemFilter filter;
     filter.SetStateMask(CItemFilter::EndedBit);
     filter.AddStatus(id);
-    TreatItems(filter, [&](const CAucItem& item, const CItemList::ItemId& position) {
-        CAucItem edited = item;
-        edited.SetStatus(folder::NeedsAttention, false);
-        itemList_.ReplaceItem(edited, position);
-    });
-    return folderTree_.DeleteNode(id);
+    return DeleteFolderTreating(id, filter,
+                                [&](const CAucItem& item, const CItemList::ItemId& position) {
+                                    CAucItem edited = item;
+                                    edited.SetStatus(folder::NeedsAttention, false);
+                                    itemList_.ReplaceItem(edited, position);
+                                });
 }
 
 bool CAucDoc::DeleteCategoryFolder(std::int32_t id) {
     CItemFilter filter;
     filter.SetStateMask(CItemFilter::AllStates);
     filter.AddCategory(id);
-    TreatItems(filter, [&](const CAucItem& item, const CItemList::ItemId& position) {
-        CAucItem edited = item;
-        edited.RemoveCategory(id);
-        itemList_.ReplaceItem(edited, position);
-    });
-    return folderTree_.DeleteNode(id);
+    return DeleteFolderTreating(id, filter,
+                                [&](const CAucItem& item, const CItemList::ItemId& position) {
+                                    CAucItem edited = item;
+                                    edited.RemoveCategory(id);
+                                    itemList_.ReplaceItem(edited, position);
+                                });
 }
 
 bool CAucDoc::DeleteSellerFolder(std::int32_t id) {
     CItemFilter filter;
     filter.SetStateMask(CItemFilter::InProgressBit | CItemFilter::EndedBit);
     filter.AddFolder(id);
-    TreatItems(filter, [&](const CAucItem&, const CItemList::ItemId& position) {
-        itemList_.MoveItem(position, folder::DeletedItems);
-    });
-    return folderTree_.DeleteNode(id);
+    return DeleteFolderTreating(id, filter,
+                                [&](const CAucItem&, const CItemList::ItemId& position) {
+                                    itemList_.MoveItem(position, folder::DeletedItems);
+                                });
 }
 
 bool CAucDoc::IsUpdating() const {

@@ -68,7 +68,9 @@ public:
     CFolderTree& EditFolders() { return folderTree_; }
     // Selects the folder with this id; an id below 100 stands for the first
     // folder after the root that is not a heading. False (selection kept) when
-    // no folder has the id. Selecting another folder marks the profile modified.
+    // no folder has the id. Selecting another folder marks the profile
+    // modified. Every folder selected is announced (FolderOpened), the same
+    // one again included.
     bool SelectFolder(std::int32_t id);
     std::int32_t GetSelectedFolderId() const { return selectedFolderId_; }
     // The selected folder, and its filter; none when no folder has its id
@@ -84,7 +86,8 @@ public:
     const CSellerList& GetSellerList() const { return sellerList_; }
 
     const std::string& GetProfileName() const { return profileName_; }
-    // Always true; a name that differs (case counts) marks the profile modified.
+    // Always true; a name that differs (case counts) marks the profile modified
+    // and is announced (ProfileChanged).
     bool SetProfileName(std::string_view name);
 
     bool IsModified() const;
@@ -162,9 +165,10 @@ public:
     // refer to the folder itself: ended items with this status get Needs
     // Attention (an item in progress keeps its status); items with this
     // category lose it; in-progress and ended items stored in this seller
-    // folder go to Deleted Items (archived ones stay). The item list is left
-    // showing the items treated; the caller selects another folder. The items
-    // are treated even when no folder has the id (then the result is false).
+    // folder go to Deleted Items (archived ones stay). The folder on display
+    // keeps its filter; the caller selects another folder when it was the one
+    // deleted. The items are treated even when no folder has the id (then the
+    // result is false). The changes are told as one batch.
     bool DeleteStatusFolder(std::int32_t id);
     bool DeleteCategoryFolder(std::int32_t id);
     bool DeleteSellerFolder(std::int32_t id);
@@ -194,10 +198,10 @@ private:
     // `message` is 1252; `cause`, when given, is UTF-8 (it may name the file)
     // and follows on a line of its own.
     void ReportError(std::string_view message, std::string_view cause = {});
-    // Gives the item list the filter, then runs `treat` on every item it
-    // displays.
+    // Runs `treat` on every item the filter admits, then deletes the folder;
+    // the events of both are told as one batch.
     template <typename Treat>
-    void TreatItems(const CItemFilter& filter, Treat treat);
+    bool DeleteFolderTreating(std::int32_t id, const CItemFilter& filter, Treat treat);
 
     ProfileHost* host_ = nullptr;
     DocumentPrompts* prompts_ = nullptr;

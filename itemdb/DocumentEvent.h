@@ -25,6 +25,8 @@ struct DocumentEvent {
         RowMerged,          // a retrieved row updated or filed the item
         FolderChanged,      // a part of one folder changed
         FolderTreeChanged,  // folders were added or removed, or the tree was reset or read
+        FolderOpened,       // the document selected a folder (CAucDoc::SelectFolder)
+        ProfileChanged,     // the profile's name changed
         DocumentReplaced,   // a new profile (hint 0) or one opened (hint 1)
         RunEnded,           // an update run ended (hint 0)
         ViewsUpdated,       // the views are updated with a hint (CAucDoc::UpdateAllViews)
@@ -47,6 +49,11 @@ struct DocumentEvent {
         return event;
     }
     static DocumentEvent ForFolderTree() { return DocumentEvent{Kind::FolderTreeChanged}; }
+    static DocumentEvent ForOpenedFolder(std::int32_t folderId) {
+        DocumentEvent event{Kind::FolderOpened};
+        event.folderId = folderId;
+        return event;
+    }
     static DocumentEvent WithHint(Kind kind, std::int32_t hint,
                                   const DocumentListener* sender = nullptr) {
         DocumentEvent event{kind};
@@ -60,7 +67,8 @@ struct DocumentEvent {
     Kind kind;
     // The item as it is now, valid while the event is told; item kinds only.
     const CAucItem* item = nullptr;
-    // FolderChanged: the folder and the part of it that changed.
+    // FolderChanged: the folder and the part of it that changed; FolderOpened:
+    // the folder opened.
     std::int32_t folderId = 0;
     FolderPart part = FolderPart::Name;
     // DocumentReplaced, RunEnded and ViewsUpdated: the hint the views get.

@@ -15,16 +15,27 @@ public:
     void Add(DocumentListener* listener);
     void Remove(DocumentListener* listener);
 
-    // Tells every listener but the event's sender, unless held.
-    void Raise(const DocumentEvent& event) const;
+    // Tells every listener but the event's sender, or keeps the event for the
+    // batch while held.
+    void Raise(const DocumentEvent& event);
 
-    // While it lives, no event is told: the changes made while the profile
-    // is replaced are announced by the one event that follows.
+    // While it lives, the events of a compound operation (a profile made or
+    // opened, a folder deleted, a search filed, a burst of merged rows) are
+    // kept, and once it ends they are told as one batch, in the order they
+    // were raised. An event that says what a kept one says replaces it; a
+    // replaced profile stands alone, since every view starts afresh from it.
+    // An item's removal is told at once, while the item lives, and the kept
+    // events of that item go with it. Holds nest: the outermost one tells the
+    // batch.
     class Hold {
     public:
         explicit Hold(DocumentEvents& events)
             : events_(events), wasHeld_(std::exchange(events.held_, true)) {}
-        ~Hold() { events_.held_ = wasHeld_; }
+        ~Hold() {
+            if (!wasHeld_) {
+                events_.TellBatch();
+            }
+        }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
 
@@ -35,9 +46,14 @@ public:
 
 private:
     bool IsListening(const DocumentListener* listener) const;
+    void Tell(const DocumentEvent& event) const;
+    void Keep(const DocumentEvent& event);
+    // Ends the hold and tells what it kept.
+    void TellBatch();
 
     std::vector<DocumentListener*> listeners_;
     bool held_ = false;
+    std::vector<DocumentEvent> batch_;
 };
 
 }  // namespace gb::itemdb

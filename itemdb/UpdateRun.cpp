@@ -182,6 +182,9 @@ bool UpdateRun::OnMessage(const gb::WindowMessage& message) {
 }
 
 void UpdateRun::MergeRetrievedRows() {
+    // The rows that came meanwhile are one burst: the views hear of them
+    // together, once each item is merged.
+    const DocumentEvents::Hold batch(document_.GetEvents());
     CSellerList& sellers = document_.GetSellerList();
     for (const RetrievedRowQueue::Entry& entry : rows_->TakeAll()) {
         if (entry.request == 0 || !sellers.SetCurrent(entry.request - 1)) {

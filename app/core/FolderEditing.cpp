@@ -113,6 +113,9 @@ std::optional<std::string> DeleteQuestion(std::int32_t type, bool heading, std::
 }
 
 bool DeleteFolder(CAucDoc& document, std::int32_t id, std::int32_t type) {
+    // The views hear of the treated items, the tree and the folder opened
+    // instead once all of it is done.
+    const gb::itemdb::DocumentEvents::Hold batch(document.GetEvents());
     CFolderTree& tree = document.EditFolders();
     if (!tree.FindNode(id)) {
         return false;

@@ -65,10 +65,14 @@ bool ProfileCommands::NewProfile() {
     if (!document_.SaveModified()) {
         return false;
     }
-    if (!document_.OnNewDocument()) {
-        return false;
+    {
+        // The views start afresh once the new profile has its name.
+        const gb::itemdb::DocumentEvents::Hold batch(document_.GetEvents());
+        if (!document_.OnNewDocument()) {
+            return false;
+        }
+        NameNewProfile();
     }
-    NameNewProfile();
     Notify(Event::Created);
     return true;
 }
@@ -82,7 +86,6 @@ void ProfileCommands::NameNewProfile() {
     document_.SetTitle(gb::cp1252::ToUtf8(name));
     // Untouched by the user: closing it asks nothing.
     document_.SetModifiedFlag(false);
-    document_.UpdateAllViews(nullptr, DocumentEvent::kHintNew);
 }
 
 bool ProfileCommands::OpenProfile(const std::filesystem::path& path) {

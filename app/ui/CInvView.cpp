@@ -263,7 +263,7 @@ void CInvView::OnDocumentEvent(const DocumentEvent& event) {
         case Kind::ItemChanged:
         case Kind::ItemMoved:
             model_->ItemChanged(*event.item);
-            Schedule(kTotals);
+            Schedule(ItemEntersFolder(*event.item) ? kRows : kTotals);
             return;
         case Kind::ItemRemoved:
             model_->ItemRemoved(*event.item);
@@ -279,10 +279,20 @@ void CInvView::OnDocumentEvent(const DocumentEvent& event) {
         case Kind::FolderChanged:
             OnFolderChanged(event.folderId, event.part);
             return;
+        case Kind::FolderOpened:
+            OnUpdate(DocumentEvent::kHintOpened);
+            return;
         default:
             CView::OnDocumentEvent(event);
             return;
     }
+}
+
+bool CInvView::ItemEntersFolder(const CAucItem& item) const {
+    // An item changed elsewhere (a folder deleted, a status given) that the
+    // folder on display now admits comes in with the folder's rows.
+    return controller_.ShownFolder() && model_->RowOf(&item) < 0 &&
+           GetDocument().GetItemList().MatchFolder(item, item.GetState());
 }
 
 bool CInvView::ShowAddedItem(const CAucItem& item) {

@@ -90,6 +90,8 @@ private:
     // A new item the folder shows gets its row before the first selected one
     // (a duplicate's, before its original); true when it got one.
     bool ShowAddedItem(const gb::itemdb::CAucItem& item);
+    // Whether a changed item the list does not show belongs in the folder now.
+    bool ItemEntersFolder(const gb::itemdb::CAucItem& item) const;
     void OnFolderChanged(std::int32_t folderId, gb::itemdb::FolderPart part);
     void Schedule(unsigned refresh);
     void RunScheduled();

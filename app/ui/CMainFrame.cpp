@@ -30,7 +30,6 @@
 #include "widgets/QtText.h"
 
 using gb::itemdb::CAucDoc;
-using gb::itemdb::DocumentEvent;
 
 namespace gb::app::ui {
 
@@ -288,12 +287,6 @@ void CMainFrame::OnNavigationTree() {
         mainView_ = nullptr;
         ShowRightView(kind);
     }
-    // A new web view starts blank: it shows the open folder's page again.
-    CView* right = GetRightView();
-    if (right != nullptr && right->Kind() == ViewKind::Web &&
-        document_.GetSelectedFolder() != nullptr) {
-        right->OnUpdate(DocumentEvent::kHintNew);
-    }
 }
 
 void CMainFrame::OnUserProfile() {
@@ -308,22 +301,19 @@ void CMainFrame::OnUserProfile() {
         const gb::itemdb::CFolderNode* selected = document_.GetSelectedFolder();
         target = ViewKindForFolder(selected != nullptr ? selected->type : 0);
     }
-    CView* shown = ShowRightView(target);
-    if (shown != nullptr && target != ViewKind::Profile) {
-        shown->OnUpdate(DocumentEvent::kHintNew);
-    }
+    // The view made for the folder shows it from its first update.
+    ShowRightView(target);
 }
 
 void CMainFrame::OnUserGuide() {
     if (!LeaveProfileViewOrSay()) {
         return;
     }
+    // The folder opened is announced: the tree marks it, and the web view
+    // shows its page.
     document_.SelectFolder(gb::itemdb::folder::Contents);
     const QString caption = CaptionText();
-    CView* shown = ShowRightView(ViewKind::Web);
-    if (shown != nullptr) {
-        shown->OnUpdate(DocumentEvent::kHintNew);
-    }
+    ShowRightView(ViewKind::Web);
     bandBar_->SetCaptionText(caption);
 }
 

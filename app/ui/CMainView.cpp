@@ -45,7 +45,7 @@ CMainView::CMainView(IFrame& frame, const ViewRegistry& views, ViewKind rightKin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { fitTreeToLabels_ = false; });
-    connect(tree_, &CNavView::Rebuilt, this, &CMainView::FitTreeToLabels);
+    connect(tree_, &CNavView::LabelsChanged, this, &CMainView::FitTreeToLabels);
 }
 
 CMainView::~CMainView() {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandCatalog.h"
@@ -21,7 +22,6 @@
 #include "app/ui/ArtLibrary.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/MenuText.h"
-#include "app/ui/WaitCursor.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FolderKind.h"
 #include "widgets/QtText.h"
@@ -81,9 +81,27 @@ void CNavView::OnInitialUpdate() {
 void CNavView::OnUpdate(std::int32_t) {
     RebuildTree();
     if (initialUpdateDone_) {
-        // The folder the document has selected opens again, so that an edit or
-        // an update leaves the user where he was.
-        SelectNode(GetDocument().GetSelectedFolderId());
+        // The folder the document has selected shows again, so that a profile
+        // opened or an update leaves the user where he was.
+        ShowOpenFolder(false);
+    }
+}
+
+void CNavView::ShowOpenFolder(bool keepForm) {
+    const std::int32_t id = GetDocument().GetSelectedFolderId();
+    const gb::itemdb::CFolderNode* node = GetDocument().GetFolders().GetNode(id);
+    if (node == nullptr) {
+        return;
+    }
+    std::int32_t type = node->type;
+    if (type <= folder::Root) {
+        type = folder::UserProfile;
+    } else {
+        MarkOpenItem(id);
+    }
+    // A form on the right is left only through its own checks.
+    if (!keepForm || !frame_.RightViewIsForm()) {
+        frame_.SwitchRightView(ViewKindForFolder(type));
     }
 }
 
@@ -96,16 +114,35 @@ void CNavView::StartAfresh() {
     rebuilding_ = false;
     openFolderId_ = 0;
     currentNodeId_ = folder::Root;
+    addedFolder_.reset();
 }
 
 void CNavView::OnDocumentEvent(const DocumentEvent& event) {
     using Kind = DocumentEvent::Kind;
-    if (event.kind != Kind::FolderChanged && event.kind != Kind::FolderTreeChanged) {
-        CView::OnDocumentEvent(event);
-        return;
+    switch (event.kind) {
+        case Kind::FolderTreeChanged:
+            ScheduleRebuild();
+            return;
+        case Kind::FolderChanged:
+            if (event.part == gb::itemdb::FolderPart::Name ||
+                event.part == gb::itemdb::FolderPart::Kind) {
+                ShowFolderLabel(event.folderId);
+            }
+            return;
+        case Kind::FolderOpened:
+            if (initialUpdateDone_) {
+                ShowOpenFolder(true);
+            }
+            return;
+        default:
+            CView::OnDocumentEvent(event);
+            return;
     }
-    // Folders change in bursts (a profile's default folders come forty at a
-    // time): the tree is mirrored once the burst is over.
+}
+
+void CNavView::ScheduleRebuild() {
+    // Folders change in bursts (a new folder's name, group and columns come
+    // one after the other): the tree is mirrored once the burst is over.
     if (rebuildPending_) {
         return;
     }
@@ -117,21 +154,43 @@ void CNavView::OnDocumentEvent(const DocumentEvent& event) {
     });
 }
 
-QTreeWidgetItem* CNavView::InsertNode(std::int32_t id, std::int32_t type, bool heading, bool fixed,
-                                      const std::string& name, QTreeWidgetItem* parent, int index) {
-    auto* item = new QTreeWidgetItem;
-    item->setData(0, kIdRole, id);
-    item->setData(0, kImageRole, FolderImage(type, heading));
-    item->setText(0, ToQt(name));
+void CNavView::ShowFolderLabel(std::int32_t folderId) {
+    // A folder the tree does not show yet gets its label with the rebuild
+    // that is due.
+    QTreeWidgetItem* item = FindTreeItem(folderId);
+    const gb::itemdb::CFolderNode* node = GetDocument().GetFolders().GetNode(folderId);
+    if (item == nullptr || node == nullptr) {
+        return;
+    }
+    const bool wasRebuilding = std::exchange(rebuilding_, true);
+    Label(*item, *node);
+    rebuilding_ = wasRebuilding;
+    ShowImage(item);
+    Q_EMIT LabelsChanged();
+}
+
+void CNavView::Label(QTreeWidgetItem& item, const gb::itemdb::CFolderNode& node) {
+    // The root stands for the profile: its own image, never renamed here.
+    const bool root = node.id == folder::Root;
+    item.setData(0, kImageRole,
+                 FolderImage(root ? folder::Root : node.type, !root && node.heading != 0));
+    item.setText(0, ToQt(node.name.Get()));
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (CanEditLabel(true, fixed)) {
+    if (CanEditLabel(true, root || node.fixed != 0)) {
         flags |= Qt::ItemIsEditable;
     }
-    item->setFlags(flags);
+    item.setFlags(flags);
+}
+
+QTreeWidgetItem* CNavView::InsertNode(const gb::itemdb::CFolderNode& node,
+                                      QTreeWidgetItem* parent) {
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, kIdRole, node.id);
+    Label(*item, node);
     if (parent == nullptr) {
-        insertTopLevelItem(index < 0 ? topLevelItemCount() : index, item);
+        addTopLevelItem(item);
     } else {
-        parent->insertChild(index < 0 ? parent->childCount() : index, item);
+        parent->addChild(item);
     }
     ShowImage(item);
     return item;
@@ -150,14 +209,10 @@ void CNavView::RebuildTree() {
     openFolderId_ = 0;
     CAucDoc& document = GetDocument();
     const std::vector<const gb::itemdb::CFolderNode*> chain = document.GetFolders().GetChain();
-    QTreeWidgetItem* root =
-        InsertNode(folder::Root, folder::Root, false, true, chain.front()->name.Get(), nullptr, -1);
+    QTreeWidgetItem* root = InsertNode(*chain.front(), nullptr);
     QHash<std::int32_t, QTreeWidgetItem*> items{{folder::Root, root}};
     for (auto node = std::next(chain.begin()); node != chain.end(); ++node) {
-        QTreeWidgetItem* item =
-            InsertNode((*node)->id, (*node)->type, (*node)->heading != 0, (*node)->fixed != 0,
-                       (*node)->name.Get(), items.value((*node)->parentId, root), -1);
-        items.insert((*node)->id, item);
+        items.insert((*node)->id, InsertNode(**node, items.value((*node)->parentId, root)));
     }
     root->setExpanded(true);
     for (const std::int32_t id : expanded) {
@@ -167,7 +222,10 @@ void CNavView::RebuildTree() {
     }
     rebuilding_ = false;
     MarkOpenItem(document.GetSelectedFolderId());
-    Q_EMIT Rebuilt();
+    if (const std::optional<AddedFolder> added = std::exchange(addedFolder_, std::nullopt)) {
+        RevealAddedFolder(*added);
+    }
+    Q_EMIT LabelsChanged();
 }
 
 QTreeWidgetItem* CNavView::FindTreeItem(std::int32_t folderId) const {
@@ -210,17 +268,13 @@ bool CNavView::SelectNode(std::int32_t folderId) {
     if (node == nullptr) {
         return false;
     }
-    std::int32_t type = node->type;
-    if (type <= folder::Root) {
-        type = folder::UserProfile;
-    } else {
-        MarkOpenItem(folderId);
-        if (!document.SelectFolder(folderId)) {
-            return false;
-        }
+    if (node->type <= folder::Root) {
+        frame_.SwitchRightView(ViewKindForFolder(folder::UserProfile));
+        return true;
     }
-    frame_.SwitchRightView(ViewKindForFolder(type));
-    return true;
+    // The folder opened is announced: this tree, and every other view, shows
+    // it from there.
+    return document.SelectFolder(folderId);
 }
 
 void CNavView::OpenFolderItem(QTreeWidgetItem* item) {
@@ -237,14 +291,11 @@ void CNavView::OpenFolderItem(QTreeWidgetItem* item) {
             frame_.RightFormIsValid() ? string_id::PressClose : string_id::ProfileViewRefused));
         return;
     }
-    CAucDoc& document = GetDocument();
-    const gb::itemdb::CFolderNode* node = document.GetFolders().GetNode(id);
+    const gb::itemdb::CFolderNode* node = GetDocument().GetFolders().GetNode(id);
     if (node == nullptr || node->heading != 0) {
         return;
     }
-    if (SelectNode(id)) {
-        document.UpdateAllViews(this, DocumentEvent::kHintOpened);
-    }
+    SelectNode(id);
     frame_.RequestCommandRefresh();
 }
 
@@ -318,7 +369,11 @@ void CNavView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CNavView::ShowAddedFolder(const AddedFolder& added) {
-    RebuildTree();
+    // The folder is in the tree once the tree mirrors the change that added it.
+    addedFolder_ = added;
+}
+
+void CNavView::RevealAddedFolder(const AddedFolder& added) {
     if (QTreeWidgetItem* parent = FindTreeItem(added.parentId)) {
         parent->setExpanded(true);
     }
@@ -348,21 +403,9 @@ void CNavView::OnAddFolder() {
 
 void CNavView::OnDelete() {
     frame_.StoreRightForm();
-    const std::int32_t id = currentNodeId_;
-    if (!Commands().Delete(id)) {
-        return;
-    }
-    // The views reload what the deletion changed.
-    const WaitCursor wait;
-    CAucDoc& document = GetDocument();
-    RebuildTree();
-    // A deleted folder cannot stay on display: the first folder with items
-    // opens instead.
-    if (document.GetSelectedFolder() == nullptr) {
-        document.SelectFolder(0);
-        SelectNode(document.GetSelectedFolderId());
-    }
-    document.UpdateAllViews(this, DocumentEvent::kHintNew);
+    // The views hear of the folder gone, the items treated and the folder
+    // opened in its place.
+    Commands().Delete(currentNodeId_);
 }
 
 void CNavView::OnEdit() {
@@ -375,7 +418,6 @@ void CNavView::OnEdit() {
     if (!outcome.refresh) {
         return;
     }
-    RebuildTree();
     OpenFolderItem(FindTreeItem(id));
 }
 

@@ -2,8 +2,10 @@
 // The folder tree of the main window: the profile's folders with their
 // images, opened by a double click (or Enter), renamed in place, and the
 // folder commands of its context menu (New, Add Folder, Edit, Delete,
-// Rename). It mirrors the document's folders anew whenever they change,
-// keeping the branches the user expanded and the folder he is on.
+// Rename). It learns of the document's changes from its events alone: it
+// mirrors the folders anew when they are added or removed, keeping the
+// branches the user expanded and the folder he is on, shows a folder's new
+// name or group, and marks the folder the document opens.
 
 #include <QtCore/QHash>
 #include <QtWidgets/QTreeWidget>
@@ -14,6 +16,10 @@
 #include "app/core/FolderEditing.h"
 #include "app/core/IFrame.h"
 #include "app/ui/CView.h"
+
+namespace gb::itemdb {
+class CFolderNode;
+}  // namespace gb::itemdb
 
 namespace gb::app::ui {
 
@@ -34,20 +40,18 @@ public:
     void OnUpdate(std::int32_t hint) override;
     // Another profile: no branch expanded, no folder current.
     void StartAfresh() override;
-    // Folders that change are mirrored once the change is over.
+    // Folders added or removed are mirrored once the change is over, a name
+    // at once; the folder the document opens is marked and shown.
     void OnDocumentEvent(const gb::itemdb::DocumentEvent& event) override;
 
     // The item showing the folder; null when the tree has none.
     QTreeWidgetItem* FindTreeItem(std::int32_t folderId) const;
     // Shows the folder as the open one and makes it the current node.
     QTreeWidgetItem* MarkOpenItem(std::int32_t folderId);
-    // Opens a folder: the document selects it and the right-hand view changes
-    // to the kind of view it needs. The root shows the user profile.
+    // Opens a folder: the document selects it, and once that is announced the
+    // right-hand view changes to the kind of view it needs. The root shows
+    // the user profile.
     bool SelectNode(std::int32_t folderId);
-    // Mirrors the document's folder tree afresh: the branches expanded before
-    // stay expanded, and the folder the document has selected is marked open
-    // and made the current one.
-    void RebuildTree();
 
     // What a double click on a folder does.
     void OpenFolderItem(QTreeWidgetItem* item);
@@ -72,21 +76,35 @@ public:
     void OnRename();
 
 Q_SIGNALS:
-    // The tree mirrors the document's folders anew.
-    void Rebuilt();
+    // The folders' labels changed: the tree mirrors the document's folders
+    // anew, or shows a folder's new name or image.
+    void LabelsChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QTreeWidgetItem* InsertNode(std::int32_t id, std::int32_t type, bool heading, bool fixed,
-                                const std::string& name, QTreeWidgetItem* parent, int index);
+    // Mirrors the document's folder tree afresh: the branches expanded before
+    // stay expanded, and the folder the document has selected is marked open
+    // and made the current one.
+    void RebuildTree();
+    // A folder's label: its name, image and whether it may be renamed.
+    void Label(QTreeWidgetItem& item, const gb::itemdb::CFolderNode& node);
+    QTreeWidgetItem* InsertNode(const gb::itemdb::CFolderNode& node, QTreeWidgetItem* parent);
 
     // The folder commands on the document, asking through the frame's services.
     FolderCommands Commands();
-    // Shows a folder just added as the current one, its parent expanded.
+    // Shows a folder just added as the current one, its parent expanded, once
+    // the tree mirrors it.
     void ShowAddedFolder(const AddedFolder& added);
+    void RevealAddedFolder(const AddedFolder& added);
+    void ScheduleRebuild();
+    // Shows a folder's name and image as the document has them now.
+    void ShowFolderLabel(std::int32_t folderId);
+    // Marks the folder the document has open and shows the view it needs on
+    // the right; with `keepForm`, a form there stays.
+    void ShowOpenFolder(bool keepForm);
     void ShowImage(QTreeWidgetItem* item);
     void OnLabelChanged(QTreeWidgetItem* item);
 
@@ -96,6 +114,7 @@ private:
     std::int32_t openFolderId_ = 0;
     bool rebuilding_ = false;
     bool rebuildPending_ = false;
+    std::optional<AddedFolder> addedFolder_;
 };
 
 }  // namespace gb::app::ui

@@ -17,7 +17,6 @@ using gb::itemdb::CAucDoc;
 using gb::itemdb::CAucItem;
 using gb::itemdb::CItemFilter;
 using gb::itemdb::CItemList;
-using gb::itemdb::DocumentEvent;
 
 namespace gb::app::ui {
 
@@ -46,7 +45,6 @@ void ItemListSearch::OnFindItem(const SearchRequest& request) {
             return;
         }
         findDlg_->close();
-        document.UpdateAllViews(nullptr, DocumentEvent::kHintNew);
         return;
     }
     if (list_.IsPartiallyLoaded()) {

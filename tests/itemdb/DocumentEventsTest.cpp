@@ -1,6 +1,8 @@
 // The profile document announces its own changes through one channel: items
 // added, stored anew, moved, merged or destroyed by a merge, a folder's parts
-// and the tree's shape, a profile made or read, an update run's end.
+// and the tree's shape, the folder opened, the profile's name, a profile made
+// or read, an update run's end; a compound operation tells its changes as one
+// batch once it is done.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,12 @@ public:
                 break;
             case Kind::FolderTreeChanged:
                 events.push_back("folders");
+                break;
+            case Kind::FolderOpened:
+                events.push_back("opened " + std::to_string(event.folderId));
+                break;
+            case Kind::ProfileChanged:
+                events.push_back("profile");
                 break;
             case Kind::DocumentReplaced:
                 events.push_back("replaced " + std::to_string(*event.hint));
@@ -206,6 +214,107 @@ TEST_F(DocumentEventsTest, AListenerRemovedMeanwhileIsNotTold) {
     doc_.EditFolders().SetCurName("Renamed");
     EXPECT_TRUE(observer_.events.empty());
     doc_.GetEvents().Remove(&remover);
+}
+
+// Every folder the document opens is told, the same one again included (a
+// double click reloads a web folder's page); a name that differs is told once.
+TEST_F(DocumentEventsTest, TheFolderOpenedAndTheProfilesNameAreAnnounced) {
+    const std::int32_t before = doc_.GetSelectedFolderId();
+    ASSERT_TRUE(doc_.SelectFolder(folder::SearchResults));
+    ASSERT_TRUE(doc_.SelectFolder(folder::SearchResults));
+    EXPECT_FALSE(doc_.SelectFolder(9999));
+    doc_.SetProfileName("Shop");
+    doc_.SetProfileName("Corner Shop");
+    const std::string opened = "opened " + std::to_string(folder::SearchResults);
+    EXPECT_EQ(observer_.events, (std::vector<std::string>{opened, opened, "profile"}));
+    EXPECT_NE(before, folder::SearchResults);
+}
+
+// A hold keeps the events of a compound operation and tells them once it is
+// done, in order, one event for what several said; nested holds tell at the
+// outermost one's end.
+TEST_F(DocumentEventsTest, AHoldTellsItsEventsAsOneBatchOnceTheOperationIsDone) {
+    CFolderTree& tree = doc_.EditFolders();
+    {
+        const DocumentEvents::Hold outer(doc_.GetEvents());
+        {
+            const DocumentEvents::Hold inner(doc_.GetEvents());
+            const std::int32_t added = tree.AddNode(folder::ByStatus, folder::Root, folder::Root);
+            tree.SetCurName("Shipped");
+            tree.SetCurName("Sent");
+            doc_.SelectFolder(added);
+            doc_.SelectFolder(folder::SearchResults);
+            tree.DeleteNode(added);
+        }
+        EXPECT_TRUE(observer_.events.empty());
+    }
+    ASSERT_EQ(observer_.events.size(), 3u);
+    EXPECT_EQ(observer_.events[0].rfind("folder ", 0), 0u);
+    EXPECT_EQ(observer_.events[1], "opened " + std::to_string(folder::SearchResults));
+    EXPECT_EQ(observer_.events[2], "folders");
+}
+
+// A replaced profile stands alone: whatever was kept before it, or raised after
+// it in the same batch, the views start afresh from the profile as it stands.
+TEST_F(DocumentEventsTest, AReplacedProfileStandsAloneInItsBatch) {
+    {
+        const DocumentEvents::Hold batch(doc_.GetEvents());
+        doc_.SelectFolder(folder::SearchResults);
+        ASSERT_TRUE(doc_.OnNewDocument());
+        doc_.SetProfileName("Fresh");
+    }
+    EXPECT_EQ(observer_.events, std::vector<std::string>{"replaced 0"});
+}
+
+// An item's removal is told at once, while the item lives, and takes the kept
+// events of that item with it: none of them names a destroyed item later.
+TEST_F(DocumentEventsTest, AnItemRemovedDuringABatchIsToldAtOnceAndItsKeptEventsGo) {
+    const gb::FixedClock clock{gb::DateTime::FromCivil(2023, 3, 5, 12, 0)};
+    const gb::ScopedClock scoped{clock};
+    CItemList& items = doc_.GetItemList();
+    items.AddItem(KeyedItem("eBay USA", "1003"), folder::DeletedItems);
+    items.SetFilter(CItemFilter());
+    std::vector<std::string> whileHeld;
+    {
+        const DocumentEvents::Hold batch(doc_.GetEvents());
+        CItemList::ListPos deleted;
+        ASSERT_TRUE(items.FindItem("eBay USA", "1003", &deleted, folder::DeletedItems));
+        CAucItem edited = *items.GetItem(deleted);
+        edited.SetItemNote("kept");
+        items.ReplaceItem(edited, items.IdOf(*items.GetItem(deleted)));
+        items.MergeRow("eBay USA", RunningRow("1001"), 250, 0);
+        items.MergeRow("eBay USA", EndedRow("1003"), 250, 0);
+        whileHeld = observer_.events;
+    }
+    EXPECT_EQ(whileHeld, std::vector<std::string>{"removed 1003"});
+    EXPECT_EQ(observer_.events,
+              (std::vector<std::string>{"removed 1003", "merged 1001", "merged 1003"}));
+}
+
+// Deleting a folder treats its items and removes it as one batch, told once
+// the folder is gone, and leaves the folder on display with its own filter.
+TEST_F(DocumentEventsTest, AFolderDeletedIsOneBatchAndKeepsTheFilterOnDisplay) {
+    CFolderTree& tree = doc_.EditFolders();
+    const std::int32_t status = tree.AddNode(folder::ByStatus, folder::Root, folder::Root);
+    CItemList& items = doc_.GetItemList();
+    CItemFilter shown;
+    shown.SetStateMask(CItemFilter::InProgressBit);
+    items.SetFilter(shown);
+    CAucItem ended = KeyedItem("s", "30");
+    ended.SetStatus(status, false);
+    items.AddItem(ended, folder::AuctionEnded);
+    observer_.events.clear();
+    bool goneWhenTold = true;
+    Probe probe([&](const DocumentEvent&) { goneWhenTold &= !tree.FolderName(status); });
+    doc_.GetEvents().Add(&probe);
+    ASSERT_TRUE(doc_.DeleteStatusFolder(status));
+    doc_.GetEvents().Remove(&probe);
+    EXPECT_TRUE(goneWhenTold);
+    EXPECT_EQ(observer_.events, (std::vector<std::string>{"changed 30", "folders"}));
+    EXPECT_EQ(items.GetFilter(), shown);
+    const std::vector<CItemList::ItemId> displayed = DisplayedItemIds(items);
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_EQ(displayed[0].GetAuctionId(), "05");
 }
 
 }  // namespace

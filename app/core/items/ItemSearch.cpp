@@ -79,16 +79,17 @@ std::string SearchDescription(int fieldId, std::string_view text) {
 
 bool FileSearchResults(gb::itemdb::CAucDoc& document, const CItemFilter& filter,
                        std::string_view description) {
-    // The folder is the one on display by the time its new criteria are
-    // announced, so that the list shows what they find.
-    if (!document.SelectFolder(folder::SearchResults)) {
+    // The views hear of the new criteria and the folder opened together, once
+    // the results are filed: a list already on the folder reloads for the
+    // criteria, another one loads the folder with them.
+    const gb::itemdb::DocumentEvents::Hold batch(document.GetEvents());
+    gb::itemdb::CFolderTree& tree = document.EditFolders();
+    if (!tree.FindNode(folder::SearchResults)) {
         return false;
     }
-    gb::itemdb::CFolderTree& tree = document.EditFolders();
-    tree.FindNode(folder::SearchResults);
     tree.SetCurDescription(description);
     tree.SetCurFilter(filter);
-    return true;
+    return document.SelectFolder(folder::SearchResults);
 }
 
 }  // namespace gb::app

@@ -58,6 +58,19 @@ void CProView::OnUpdate(std::int32_t) {
     FillList(0);
 }
 
+void CProView::OnDocumentEvent(const gb::itemdb::DocumentEvent& event) {
+    if (event.kind != gb::itemdb::DocumentEvent::Kind::ProfileChanged) {
+        CView::OnDocumentEvent(event);
+        return;
+    }
+    // The name this view stored comes back unchanged and leaves the field,
+    // and where the user is typing in it, alone.
+    const QString name = ToQt(GetDocument().GetProfileName());
+    if (ui_->profileName->text() != name) {
+        ui_->profileName->setText(name);
+    }
+}
+
 SellerForm CProView::ReadForm() const {
     return {FromQt(ui_->storageFolder->text()), ui_->active->isChecked(),
             ui_->timeZoneHours->value(), FromQt(ui_->retrievedSince->text())};

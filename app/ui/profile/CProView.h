@@ -51,6 +51,8 @@ public:
     gb::app::ViewKind Kind() const override { return gb::app::ViewKind::Profile; }
     void OnInitialUpdate() override;
     void OnUpdate(std::int32_t hint) override;
+    // A profile name changed elsewhere shows in the name field.
+    void OnDocumentEvent(const gb::itemdb::DocumentEvent& event) override;
     bool IsForm() const override { return true; }
     // Valid with a profile name and a seller ID shown.
     bool EntriesValid() const override;

@@ -59,6 +59,17 @@ void CWebView::BindCommands() {
 
 void CWebView::OnInitialUpdate() {
     host_.EnableToolbar(gb::itemdb::folder::WebSites);
+    // A view made for a folder that is open already (a profile opened, the
+    // tree shown or hidden) shows its page at once.
+    OnUpdate(gb::itemdb::DocumentEvent::kHintNew);
+}
+
+void CWebView::OnDocumentEvent(const gb::itemdb::DocumentEvent& event) {
+    if (event.kind == gb::itemdb::DocumentEvent::Kind::FolderOpened) {
+        OnUpdate(gb::itemdb::DocumentEvent::kHintOpened);
+        return;
+    }
+    CView::OnDocumentEvent(event);
 }
 
 void CWebView::StartAfresh() {

@@ -44,6 +44,8 @@ public:
     void OnInitialUpdate() override;
     // Shows the selected folder's address.
     void OnUpdate(std::int32_t hint) override;
+    // A folder opened shows its address.
+    void OnDocumentEvent(const gb::itemdb::DocumentEvent& event) override;
     // Another profile: the load of the one before stops, its history goes.
     void StartAfresh() override;
 

@@ -167,6 +167,7 @@ TEST_F(NavigationTreeTest, NewAddsAStatusBesideTheCurrentOne) {
     const std::int32_t sample = SampleStatus();
     Tree().SetCurrentNodeId(sample);
     Tree().OnNew();
+    Settle();
 
     QTreeWidgetItem* byStatus = Tree().FindTreeItem(folder::ByStatus);
     ASSERT_EQ(byStatus->childCount(), 2);
@@ -187,6 +188,7 @@ TEST_F(NavigationTreeTest, AddFolderMakesAGroupAmongCategories) {
         test_profile::FindChild(document.EditFolders(), folder::ByCategory, folder::Sample);
     Tree().SetCurrentNodeId(category);
     Tree().OnAddFolder();
+    Settle();
     QTreeWidgetItem* byCategory = Tree().FindTreeItem(folder::ByCategory);
     ASSERT_EQ(byCategory->childCount(), 2);
     EXPECT_EQ(byCategory->child(1)->text(0), "New Folder");
@@ -207,6 +209,7 @@ TEST_F(NavigationTreeTest, DeletingAStatusAsksFirst) {
 
     services.messages.answers = {gb::app::MessageResult::Yes};
     Tree().OnDelete();
+    Settle();
     EXPECT_EQ(Tree().FindTreeItem(sample), nullptr);
     EXPECT_FALSE(document.EditFolders().FindNode(sample));
 }
@@ -215,10 +218,7 @@ TEST_F(NavigationTreeTest, DeletingAStatusAsksFirst) {
 // of a change.
 class CursorWatch final : public DocumentListener {
 public:
-    void OnDocumentEvent(const DocumentEvent& event) override {
-        if (!event.hint) {
-            return;
-        }
+    void OnDocumentEvent(const DocumentEvent&) override {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         shapes.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
     }
@@ -241,6 +241,29 @@ TEST_F(NavigationTreeTest, DeletingAFolderWithItsItemsShowsTheWaitCursorUntilDon
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+// Deleting a status while Needs Attention is on display: the items that had
+// the status come into the list beside the folder's own rows.
+TEST_F(NavigationTreeTest, DeletingAStatusBringsItsItemsIntoTheFolderOnDisplay) {
+    const std::int32_t sample = SampleStatus();
+    CAucItem ended;
+    ended.SetSite("eBay USA");
+    ended.SetAuctionId("900");
+    ended.SetFolderId(sellerFolder);
+    ended.SetStatus(sample, false);
+    ASSERT_TRUE(document.GetItemList().AddItem(ended, folder::AuctionEnded));
+    const std::int32_t needsAttention =
+        test_profile::FindChild(document.EditFolders(), sellerFolder, folder::NeedsAttention);
+    Open(needsAttention);
+    ASSERT_NE(List(), nullptr);
+    const int before = List()->Model().rowCount();
+
+    Tree().SetCurrentNodeId(sample);
+    services.messages.answers = {gb::app::MessageResult::Yes};
+    Tree().OnDelete();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return List()->Model().rowCount() == before + 1; }, 10000));
+    EXPECT_EQ(document.GetSelectedFolderId(), needsAttention);
 }
 
 TEST_F(NavigationTreeTest, DeletingTheOpenFolderOpensAnotherOne) {
@@ -320,6 +343,22 @@ TEST_F(NavigationTreeTest, FoldersMadeForTheProfileShowAtOnceKeepingOpenBranches
     EXPECT_FALSE(added->isExpanded());
     EXPECT_TRUE(Tree().FindTreeItem(sellerFolder)->isExpanded());
     EXPECT_FALSE(Tree().FindTreeItem(folder::ByCategory)->isExpanded());
+}
+
+// Another profile starts with its branches closed, even where its folders
+// have the ids of the one before.
+TEST_F(NavigationTreeTest, AnotherProfileOpensWithItsBranchesClosedWhateverTheirIds) {
+    const std::filesystem::path other = folder / "Other.pro";
+    ASSERT_TRUE(document.OnSaveDocument(other));
+    for (const std::int32_t group : {folder::ByStatus, folder::ByCategory}) {
+        Tree().FindTreeItem(group)->setExpanded(true);
+    }
+    ASSERT_TRUE(document.OnOpenDocument(other));
+    Settle();
+    for (const std::int32_t group : {folder::ByStatus, folder::ByCategory}) {
+        ASSERT_NE(Tree().FindTreeItem(group), nullptr);
+        EXPECT_FALSE(Tree().FindTreeItem(group)->isExpanded()) << group;
+    }
 }
 
 // A profile just made has no folders until its name and first seller are

@@ -46,6 +46,7 @@
 #include "app/ui/ItemListModel.h"
 #include "app/ui/LotkeeperProgram.h"
 #include "app/ui/profile/CProView.h"
+#include "app/ui/web/CWebView.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FieldId.h"
 #include "itemdb/FolderKind.h"
@@ -214,6 +215,20 @@ protected:
         return Document().GetItemList().FindItem(site, id, &position)
                    ? Document().GetItemList().GetItem(position)
                    : nullptr;
+    }
+
+    // Whether the web view on the right comes to show the user guide's
+    // contents page.
+    bool ShowsTheGuide() {
+        const QDeadlineTimer deadline(kRunLimitMs);
+        const auto shown = [this] {
+            const auto* web = dynamic_cast<gb::app::ui::CWebView*>(Frame().GetRightView());
+            return web != nullptr && web->title() == QStringLiteral("Gavelbook User Guide");
+        };
+        while (!shown() && !deadline.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return shown();
     }
 
     bool WaitForTheRunToEnd() {
@@ -596,6 +611,7 @@ TEST_F(SellersDay, FromANewProfileToTheNextMorning) {
         }
     }
     Tree().OnNew();
+    Settle();
     const std::int32_t emptyFolder = Tree().CurrentNodeId();
     ASSERT_TRUE(Run(cmd::FileSave));
     ASSERT_NE(emptyFolder, 0);
@@ -716,6 +732,27 @@ TEST_F(SellersDay, FromANewProfileToTheNextMorning) {
     EXPECT_EQ(Stored("eBay UK", kept.toStdString())->GetItemNote(), "Wrapped twice");
     EXPECT_EQ(services.modals.StepsLeft(), 0u);
 
+    // Help > User Guide moves the tree to Contents, which the profile keeps:
+    // its page shows again after another profile and at the next start.
+    ASSERT_TRUE(Run(cmd::HelpUserGuide));
+    Settle();
+    EXPECT_EQ(Tree().CurrentNodeId(), folder::Contents);
+    EXPECT_TRUE(ShowsTheGuide());
+    ASSERT_TRUE(Run(cmd::FileSave));
+    services.files.openAnswer = secondShop;
+    ASSERT_TRUE(Run(cmd::FileOpen));
+    Settle();
+    ASSERT_EQ(Document().GetPathName().filename(), secondShop.filename());
+    const auto back = std::find_if(recent.begin(), recent.end(), [this](const auto& path) {
+        return path.filename() == profile.filename();
+    });
+    ASSERT_NE(back, recent.end());
+    ASSERT_TRUE(Run(cmd::FileRecent1 + static_cast<int>(back - recent.begin())));
+    Settle();
+    ASSERT_EQ(Document().GetPathName().filename(), profile.filename());
+    EXPECT_EQ(Tree().CurrentNodeId(), folder::Contents);
+    EXPECT_TRUE(ShowsTheGuide());
+
     // 8. Exit saves; the next start finds every change of the day.
     ASSERT_TRUE(Run(cmd::FileSave));
     const QString evening = DumpProfile();
@@ -726,6 +763,7 @@ TEST_F(SellersDay, FromANewProfileToTheNextMorning) {
     Settle();
     Start({profile.string()});
     EXPECT_EQ(Document().GetPathName(), profile);
+    EXPECT_TRUE(ShowsTheGuide());
     EXPECT_EQ(DumpProfile(), evening);
     EXPECT_EQ(Stored("eBay USA", "5010")->GetItemNote(), "Packed in the blue box");
     EXPECT_EQ(ListOf("eBay USA", "1006"), folder::Archive);

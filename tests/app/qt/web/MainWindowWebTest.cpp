@@ -117,7 +117,48 @@ TEST_F(MainWindowWebTest, UserGuideOpensTheContentsWithOrWithoutTheTree) {
         EXPECT_EQ(document.GetSelectedFolderId(), folder::Contents);
         ASSERT_TRUE(WaitForPage(QStringLiteral("Gavelbook User Guide"))) << tree;
         EXPECT_EQ(frame->GetMainView() != nullptr, tree);
+        if (tree) {
+            // The tree moves with it: the folder the profile keeps is the one
+            // it highlights.
+            EXPECT_EQ(Tree().CurrentNodeId(), folder::Contents);
+            ASSERT_NE(Tree().currentItem(), nullptr);
+            EXPECT_EQ(Tree().currentItem()->data(0, gb::app::ui::CNavView::kIdRole).toInt(),
+                      folder::Contents);
+        }
     }
+}
+
+// A profile left on the guide shows the guide again however it comes back:
+// opened after another profile, or in the window of the next start.
+TEST_F(MainWindowWebTest, AProfileLeftOnTheGuideShowsItWhenOpenedAgainOrAtTheNextStart) {
+    const std::int32_t contents =
+        test_profile::FindChild(document.EditFolders(), folder::UserGuide, folder::Contents);
+    Open(contents);
+    ASSERT_TRUE(WaitForPage(QStringLiteral("Gavelbook User Guide")));
+    const std::filesystem::path guide = folder / "Guide.pro";
+    const std::filesystem::path items = folder / "Items.pro";
+    ASSERT_TRUE(document.OnSaveDocument(guide));
+    {
+        gb::itemdb::CAucDoc other;
+        ASSERT_TRUE(other.OnOpenDocument(guide));
+        ASSERT_TRUE(other.SelectFolder(test_profile::AllItemsFolder(
+            other, other.GetSellerList().GetFolderId(), folder::InProgress)));
+        ASSERT_TRUE(other.OnSaveDocument(items));
+    }
+    ASSERT_TRUE(document.OnOpenDocument(items));
+    Settle();
+    ASSERT_NE(List(), nullptr);
+
+    ASSERT_TRUE(document.OnOpenDocument(guide));
+    Settle();
+    EXPECT_TRUE(WaitForPage(QStringLiteral("Gavelbook User Guide")));
+    EXPECT_EQ(Tree().CurrentNodeId(), contents);
+
+    frame.reset();
+    Settle();
+    OpenWindow();
+    EXPECT_TRUE(WaitForPage(QStringLiteral("Gavelbook User Guide")));
+    EXPECT_EQ(Tree().CurrentNodeId(), contents);
 }
 
 TEST_F(MainWindowWebTest, HidingAndShowingTheTreeKeepsThePageOnDisplay) {

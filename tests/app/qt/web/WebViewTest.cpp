@@ -2,6 +2,7 @@
 #include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWebEngineCore/QWebEngineHistory>
 #include <QtWebEngineCore/QWebEnginePage>
 #include <QtWidgets/QPushButton>
 
@@ -98,8 +99,9 @@ protected:
         while (tree.GetCurKind() != kind) {
             ASSERT_TRUE(tree.MoveNext()) << "no folder of kind " << kind;
         }
-        ASSERT_TRUE(document_.SelectFolder(tree.GetCurId()));
-        ASSERT_TRUE(WaitForLoad([this] { view_.OnUpdate(gb::itemdb::DocumentEvent::kHintNew); }));
+        const std::int32_t id = tree.GetCurId();
+        // The folder opened is announced, and the view shows it from there.
+        ASSERT_TRUE(WaitForLoad([&] { ASSERT_TRUE(document_.SelectFolder(id)); }));
     }
 
     gb::itemdb::CAucDoc document_;
@@ -204,6 +206,20 @@ TEST_F(WebViewTest, StopEndsTheBusyStateAndTouchesNothingElse) {
     EXPECT_EQ(FromQt(host_.addressBox.currentText()), site_.Address("/never"));
     ASSERT_EQ(host_.addressBox.count(), 1);
     EXPECT_EQ(host_.addressBox.itemText(0), "http://earlier.example/");
+}
+
+// A new profile takes the pages of the one before with it: there is nothing
+// to go back to, and a page still loading stops and gives its busy share back.
+TEST_F(WebViewTest, ANewProfileLeavesNoPageOfTheOneBeforeToGoBackToOrLoading) {
+    ASSERT_TRUE(WaitForLoad([this] { view_.Navigate(site_.Address("/page")); }));
+    ASSERT_TRUE(WaitForLoad([this] { view_.Navigate(site_.Address("/mail")); }));
+    ASSERT_TRUE(view_.history()->canGoBack());
+    view_.Navigate(site_.Address("/never"));
+    ASSERT_TRUE(WaitUntil([this] { return host_.busy.IsBusy(); }));
+
+    ASSERT_TRUE(document_.OnNewDocument());
+    EXPECT_FALSE(view_.history()->canGoBack());
+    EXPECT_FALSE(host_.busy.IsBusy());
 }
 
 TEST_F(WebViewTest, WebSitesRunTheirScriptsAndLocalPagesDoNot) {
