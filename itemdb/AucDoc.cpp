@@ -54,10 +54,6 @@ void CAucDoc::RemoveView(DocumentView* view) {
     std::erase(views_, view);
 }
 
-void CAucDoc::UpdateAllViews(const DocumentListener* sender, std::int32_t hint) {
-    events_.Raise(DocumentEvent::WithHint(DocumentEvent::Kind::ViewsUpdated, hint, sender));
-}
-
 bool CAucDoc::RouteCmdToAllViews(DocumentView* sender, const ViewCommand& command) {
     const std::vector<DocumentView*> views = views_;
     return std::any_of(views.begin(), views.end(), [&](DocumentView* view) {

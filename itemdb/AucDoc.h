@@ -54,9 +54,6 @@ public:
     // Views, in the order they were added, for commands.
     void AddView(DocumentView* view);
     void RemoveView(DocumentView* view);
-    // Updates every listener but the sender with the hint
-    // (DocumentEvent::ViewsUpdated).
-    void UpdateAllViews(const DocumentListener* sender, std::int32_t hint);
     // Offers the command to every view but the sender, in view order; true at
     // the first that handles it.
     virtual bool RouteCmdToAllViews(DocumentView* sender, const ViewCommand& command);

@@ -29,7 +29,6 @@ struct DocumentEvent {
         ProfileChanged,     // the profile's name changed
         DocumentReplaced,   // a new profile (hint 0) or one opened (hint 1)
         RunEnded,           // an update run ended (hint 0)
-        ViewsUpdated,       // the views are updated with a hint (CAucDoc::UpdateAllViews)
     };
 
     // The hints the views are updated with: after a new profile and the end
@@ -54,11 +53,9 @@ struct DocumentEvent {
         event.folderId = folderId;
         return event;
     }
-    static DocumentEvent WithHint(Kind kind, std::int32_t hint,
-                                  const DocumentListener* sender = nullptr) {
+    static DocumentEvent WithHint(Kind kind, std::int32_t hint) {
         DocumentEvent event{kind};
         event.hint = hint;
-        event.sender = sender;
         return event;
     }
 
@@ -71,10 +68,8 @@ struct DocumentEvent {
     // the folder opened.
     std::int32_t folderId = 0;
     FolderPart part = FolderPart::Name;
-    // DocumentReplaced, RunEnded and ViewsUpdated: the hint the views get.
+    // DocumentReplaced and RunEnded: the hint the views get.
     std::optional<std::int32_t> hint;
-    // The listener that caused the change; it is not told.
-    const DocumentListener* sender = nullptr;
 };
 
 // Who hears of the document's changes.

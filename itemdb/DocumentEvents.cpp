@@ -11,7 +11,7 @@ using Kind = DocumentEvent::Kind;
 // Whether two events say the same thing, so that the later one stands for
 // both. Only the last folder opened and the last name count.
 bool SaysTheSame(const DocumentEvent& kept, const DocumentEvent& raised) {
-    if (kept.kind != raised.kind || kept.sender != raised.sender) {
+    if (kept.kind != raised.kind) {
         return false;
     }
     switch (raised.kind) {
@@ -22,7 +22,6 @@ bool SaysTheSame(const DocumentEvent& kept, const DocumentEvent& raised) {
         case Kind::FolderChanged:
             return kept.folderId == raised.folderId && kept.part == raised.part;
         case Kind::RunEnded:
-        case Kind::ViewsUpdated:
             return kept.hint == raised.hint;
         default:
             return kept.item == raised.item;
@@ -57,7 +56,7 @@ void DocumentEvents::Tell(const DocumentEvent& event) const {
     // A listener may go away, or add another, while one is told: each is
     // looked up again before it is told.
     for (DocumentListener* listener : std::vector(listeners_)) {
-        if (listener != event.sender && IsListening(listener)) {
+        if (IsListening(listener)) {
             listener->OnDocumentEvent(event);
         }
     }

@@ -15,8 +15,7 @@ public:
     void Add(DocumentListener* listener);
     void Remove(DocumentListener* listener);
 
-    // Tells every listener but the event's sender, or keeps the event for the
-    // batch while held.
+    // Tells every listener, or keeps the event for the batch while held.
     void Raise(const DocumentEvent& event);
 
     // While it lives, the events of a compound operation (a profile made or

@@ -41,16 +41,11 @@ class RecordingListener final : public gb::itemdb::DocumentListener {
 public:
     void OnDocumentEvent(const gb::itemdb::DocumentEvent& event) override {
         if (event.hint) {
-            updates.push_back({event.sender, *event.hint});
+            updates.push_back(*event.hint);
         }
     }
 
-    struct Update {
-        const gb::itemdb::DocumentListener* sender;
-        std::int32_t hint;
-        bool operator==(const Update&) const = default;
-    };
-    std::vector<Update> updates;
+    std::vector<std::int32_t> updates;
 };
 
 class RecordingHost final : public gb::itemdb::ProfileHost {

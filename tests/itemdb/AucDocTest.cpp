@@ -52,7 +52,7 @@ TEST_F(AucDocTest, NewDocumentIsAnEmptyUntitledProfile) {
     EXPECT_FALSE(doc_.IsModified());
     EXPECT_EQ(host_.current, &doc_);
     EXPECT_EQ(host_.fileVersion, 272252);
-    EXPECT_EQ(view.updates, (std::vector<RecordingListener::Update>{{nullptr, 0}}));
+    EXPECT_EQ(view.updates, (std::vector<std::int32_t>{0}));
 }
 
 TEST_F(AucDocTest, ModifiedWhenAnyPartIsModified) {
@@ -158,21 +158,6 @@ TEST_F(AucDocTest, CheckFoldersRenamesTheRootAndKeepsAnExistingTree) {
     EXPECT_EQ(tree.GetCurName(), "Renamed");
 }
 
-TEST_F(AucDocTest, UpdateAllViewsSkipsTheSender) {
-    RecordingListener first;
-    RecordingListener second;
-    doc_.GetEvents().Add(&first);
-    doc_.GetEvents().Add(&second);
-    doc_.GetEvents().Add(&first);
-    doc_.UpdateAllViews(&first, 7);
-    EXPECT_TRUE(first.updates.empty());
-    EXPECT_EQ(second.updates, (std::vector<RecordingListener::Update>{{&first, 7}}));
-    doc_.GetEvents().Remove(&second);
-    doc_.UpdateAllViews(nullptr, 3);
-    EXPECT_EQ(first.updates.size(), 1u);
-    EXPECT_EQ(second.updates.size(), 1u);
-}
-
 TEST_F(AucDocTest, CommandGoesToTheViewsInOrderUntilOneHandlesIt) {
     std::vector<std::string> asked;
     RecordingView sender({42}, &asked, "sender");
@@ -215,7 +200,7 @@ TEST_F(AucDocTest, SaveThenOpenRestoresTheProfile) {
     EXPECT_EQ(read.GetTitle(), "Shop");
     EXPECT_EQ(host_.current, &read);
     EXPECT_EQ(host_.fileVersion, 272252);
-    EXPECT_EQ(view.updates, (std::vector<RecordingListener::Update>{{nullptr, 1}}));
+    EXPECT_EQ(view.updates, (std::vector<std::int32_t>{1}));
 }
 
 TEST_F(AucDocTest, SavedProfileIsReadableByItsOwnerOnly) {

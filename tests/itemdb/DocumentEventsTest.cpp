@@ -61,9 +61,6 @@ public:
             case Kind::RunEnded:
                 events.push_back("run ended " + std::to_string(*event.hint));
                 break;
-            case Kind::ViewsUpdated:
-                events.push_back("hint " + std::to_string(*event.hint));
-                break;
         }
     }
 

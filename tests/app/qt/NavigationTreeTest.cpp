@@ -122,7 +122,7 @@ TEST_F(NavigationTreeTest, ARebuildReopensTheFolderTheDocumentSelected) {
     const std::int32_t ended =
         test_profile::AllItemsFolder(document, sellerFolder, folder::AuctionEnded);
     Open(ended);
-    document.UpdateAllViews(nullptr, DocumentEvent::kHintNew);
+    document.GetEvents().Raise(DocumentEvent::ForFolderTree());
     Settle();
     EXPECT_EQ(document.GetSelectedFolderId(), ended);
     EXPECT_EQ(Tree().CurrentNodeId(), ended);

@@ -1,13 +1,16 @@
 // A process that reads one page as the program does, for the tests of what
 // the reader takes from the program that starts it:
 //   ReaderHost READER PAGE [as BYTES] [cpu SECONDS]
-// sets its own hard and soft limits on address space and processor time as
-// given (as a user's ulimit would), reads PAGE with the reader program READER
-// and prints "read N" (N: the number of fields) or "refused R MESSAGE" (R:
-// the reason's number).
+// sets its own limits on address space (hard and soft) and processor time
+// (soft) as given, as a user's ulimit would, reads PAGE with the reader
+// program READER and prints "read N" (N: the number of fields) or "refused R
+// MESSAGE" (R: the reason's number). The kernel signals a process whose soft
+// limit on processor time is 0 at once: the host ignores that signal, so that
+// it lives to start the reader (which starts with default signals) and print.
 
 #include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -21,11 +24,17 @@ int main(int argc, char** argv) {
         std::cerr << "usage: ReaderHost READER PAGE [as BYTES] [cpu SECONDS]\n";
         return 2;
     }
+    std::signal(SIGXCPU, SIG_IGN);
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string limit = argv[i];
-        const rlim_t value = std::strtoull(argv[i + 1], nullptr, 10);
-        const rlimit both{value, value};
-        if (setrlimit(limit == "as" ? RLIMIT_AS : RLIMIT_CPU, &both) != 0) {
+        const int resource = limit == "as" ? RLIMIT_AS : RLIMIT_CPU;
+        rlimit given{};
+        getrlimit(resource, &given);
+        given.rlim_cur = std::strtoull(argv[i + 1], nullptr, 10);
+        if (resource == RLIMIT_AS) {
+            given.rlim_max = given.rlim_cur;
+        }
+        if (setrlimit(resource, &given) != 0) {
             std::cerr << "cannot set " << limit << "\n";
             return 2;
         }

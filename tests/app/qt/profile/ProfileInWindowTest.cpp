@@ -101,10 +101,10 @@ TEST_F(ProfileInWindowTest, AnUntitledProfileAsksWithTheTypedEntriesInIt) {
 TEST_F(ProfileInWindowTest, WorkThatReloadsTheProfileFindsTheFormStored) {
     Form()->StorageFolderEdit()->setText("Maple");
     Form()->ActiveBox()->setChecked(false);
-    // What the tree's New, Add Folder and Delete ask for first: their reload
-    // of the views may replace the form.
+    // What the tree's New, Add Folder and Delete ask for first: the tree they
+    // reshape is rebuilt, which may replace the form.
     EXPECT_TRUE(frame->StoreRightForm());
-    document.UpdateAllViews(nullptr, gb::itemdb::DocumentEvent::kHintNew);
+    document.GetEvents().Raise(gb::itemdb::DocumentEvent::ForFolderTree());
     Settle();
     EXPECT_EQ(StoredFolder(), "Maple");
     EXPECT_EQ(document.GetSellerList().IsActive(), 0);
