@@ -77,6 +77,7 @@ CInvView::CInvView(IFrame& frame, QWidget* parent)
                 RestartSizing();
             });
     connect(model_, &QAbstractItemModel::layoutChanged, this, &CInvView::RestartSizing);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &CInvView::RestartSizing);
     sizingSlice_.setSingleShot(true);
     connect(&sizingSlice_, &QTimer::timeout, this, &CInvView::SizeNextSlice);
     connect(model_, &QAbstractItemModel::dataChanged, this,
