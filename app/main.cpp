@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/CommandLine.h"
-#include "app/ui/ArtLibrary.h"
 #include "app/ui/LotkeeperProgram.h"
 #include "app/ui/web/WebEngineSetup.h"
 #include "platform/Paths.h"

@@ -1,6 +1,6 @@
 #include "app/ui/CBusyAnimation.h"
 
-#include "app/ui/ArtLibrary.h"
+#include "app/common/ArtLibrary.h"
 
 namespace gb::app::ui {
 

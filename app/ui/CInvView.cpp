@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/common/WaitCursor.h"
 #include "app/core/AppSettings.h"
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandIds.h"
@@ -18,7 +19,6 @@
 #include "app/dialogs/export/ExportItems.h"
 #include "app/ui/ItemContextMenu.h"
 #include "app/ui/ItemListModel.h"
-#include "app/ui/WaitCursor.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/TemplateLibrary.h"
 #include "platform/Settings.h"

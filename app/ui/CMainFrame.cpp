@@ -4,11 +4,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandIds.h"
 #include "app/core/UiStrings.h"
 #include "app/dialogs/calendar/CCalendarDlg.h"
-#include "app/ui/ArtLibrary.h"
 #include "app/ui/CBusyAnimation.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/CNavView.h"

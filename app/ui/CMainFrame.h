@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/ShellLinkOpener.h"
 #include "app/core/BusyState.h"
 #include "app/core/CommandRouter.h"
 #include "app/core/IFrame.h"
@@ -28,7 +29,6 @@
 #include "app/ui/FolderBands.h"
 #include "app/ui/MainStatusBar.h"
 #include "app/ui/MainToolBar.h"
-#include "app/ui/ShellLinkOpener.h"
 #include "app/ui/UpdateRunPresenter.h"
 #include "app/ui/ViewRegistry.h"
 #include "platform/MessageTarget.h"

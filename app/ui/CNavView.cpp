@@ -13,13 +13,13 @@
 #include <array>
 #include <utility>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandCatalog.h"
 #include "app/core/CommandIds.h"
 #include "app/core/FolderImages.h"
 #include "app/core/FolderRules.h"
 #include "app/core/UiStrings.h"
-#include "app/ui/ArtLibrary.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/MenuText.h"
 #include "itemdb/AucDoc.h"

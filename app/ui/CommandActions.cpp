@@ -2,9 +2,9 @@
 
 #include <QtCore/QTimer>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/CommandCatalog.h"
 #include "app/core/ToolbarLayout.h"
-#include "app/ui/ArtLibrary.h"
 #include "app/ui/MenuText.h"
 #include "widgets/QtText.h"
 

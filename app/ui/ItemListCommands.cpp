@@ -1,5 +1,6 @@
 #include "app/ui/ItemListCommands.h"
 
+#include "app/common/WaitCursor.h"
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandIds.h"
 #include "app/core/IFrame.h"
@@ -16,7 +17,6 @@
 #include "app/dialogs/status/CStatusDlg.h"
 #include "app/dialogs/summary/CSummaryDlg.h"
 #include "app/ui/CInvView.h"
-#include "app/ui/WaitCursor.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FolderKind.h"
 #include "platform/Settings.h"

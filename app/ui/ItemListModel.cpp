@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/ItemCells.h"
-#include "app/ui/ArtLibrary.h"
 #include "itemdb/AucItem.h"
 #include "widgets/QtText.h"
 

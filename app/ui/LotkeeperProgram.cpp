@@ -4,13 +4,13 @@
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/CommandIds.h"
 #include "app/core/DocumentStrings.h"
 #include "app/core/MachineProfile.h"
 #include "app/dialogs/about/CAboutDlg.h"
 #include "app/dialogs/combos/CComboListDlg.h"
 #include "app/dialogs/fees/CFeeSchdDlg.h"
-#include "app/ui/ArtLibrary.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CSplashWnd.h"
 #include "app/ui/help/HelpCommands.h"

@@ -1,7 +1,7 @@
 #include "app/dialogs/about/CAboutDlg.h"
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/UiStrings.h"
-#include "app/ui/ArtLibrary.h"
 #include "ui_CAboutDlg.h"
 #include "widgets/AboutColours.h"
 #include "widgets/CHyperLink.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/ui/ShellLinkOpener.h"
+#include "app/common/ShellLinkOpener.h"
 
 namespace gb::widgets {
 class CHyperLink;

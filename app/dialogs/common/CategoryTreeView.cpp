@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/ui/ArtLibrary.h"
+#include "app/common/ArtLibrary.h"
 #include "widgets/QtText.h"
 
 namespace gb::app::ui {

@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include "app/common/WaitCursor.h"
 #include "app/core/HeldItems.h"
 #include "app/core/ListRows.h"
 #include "app/core/UiStrings.h"
@@ -11,7 +12,6 @@
 #include "app/core/export/ExportFormatter.h"
 #include "app/dialogs/common/AppMessage.h"
 #include "app/dialogs/export/CExportDlg.h"
-#include "app/ui/WaitCursor.h"
 #include "platform/FileIo.h"
 #include "platform/Locale.h"
 #include "widgets/ModalRunner.h"

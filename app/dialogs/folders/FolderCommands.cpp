@@ -1,10 +1,10 @@
 #include "app/dialogs/folders/FolderCommands.h"
 
+#include "app/common/WaitCursor.h"
 #include "app/core/FolderRules.h"
 #include "app/dialogs/folders/CColumnsDlg.h"
 #include "app/dialogs/report/CRptSheet.h"
 #include "app/dialogs/web/CWebLinkDlg.h"
-#include "app/ui/WaitCursor.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FolderTree.h"
 #include "widgets/ModalRunner.h"

@@ -3,8 +3,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/FolderImages.h"
-#include "app/ui/ArtLibrary.h"
 #include "ui_CMoveFolderDlg.h"
 #include "widgets/QtText.h"
 

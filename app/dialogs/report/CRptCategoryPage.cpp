@@ -4,11 +4,11 @@
 
 #include <map>
 
+#include "app/common/ArtLibrary.h"
 #include "app/core/FolderImages.h"
 #include "app/core/report/CriteriaLists.h"
 #include "app/core/report/ReportCriteria.h"
 #include "app/dialogs/report/ReportSheetSources.h"
-#include "app/ui/ArtLibrary.h"
 #include "ui_CRptCategoryPage.h"
 #include "widgets/QtText.h"
 

@@ -1,9 +1,9 @@
 #include "app/dialogs/status/CStatusDlg.h"
 
+#include "app/common/WaitCursor.h"
 #include "app/core/UiStrings.h"
 #include "app/core/status/StatusChange.h"
 #include "app/dialogs/common/AppMessage.h"
-#include "app/ui/WaitCursor.h"
 #include "ui_CStatusDlg.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/QtText.h"

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/common/WaitCursor.h"
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandIds.h"
 #include "app/core/CommandMap.h"
@@ -11,7 +12,6 @@
 #include "app/core/TemplateSlots.h"
 #include "app/dialogs/hints/CExplainDlg.h"
 #include "app/dialogs/report/ReportClipboard.h"
-#include "app/ui/WaitCursor.h"
 #include "itemdb/AucDoc.h"
 #include "widgets/HelpService.h"
 #include "widgets/ModalRunner.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/ArtLibrary.h"
+#include "app/common/ArtLibrary.h"
 #include "app/ui/CSplashWnd.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "FakeServices.h"
 #include "Screenshots.h"
+#include "app/common/ShellLinkOpener.h"
 #include "app/core/CommandIds.h"
 #include "app/dialogs/about/CAboutDlg.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/LotkeeperProgram.h"
-#include "app/ui/ShellLinkOpener.h"
 #include "platform/Settings.h"
 #include "tests/support/TempFolder.h"
 #include "widgets/CHyperLink.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "app/common/ShellLinkOpener.h"
 #include "app/core/CommandMap.h"
-#include "app/ui/ShellLinkOpener.h"
 #include "app/ui/help/HelpCommands.h"
 #include "tests/support/TempFolder.h"
 #include "widgets/HelpService.h"

@@ -1,4 +1,4 @@
-#include "app/ui/ShellLinkOpener.h"
+#include "app/common/ShellLinkOpener.h"
 
 #include <filesystem>
 

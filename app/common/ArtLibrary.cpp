@@ -1,4 +1,4 @@
-#include "app/ui/ArtLibrary.h"
+#include "app/common/ArtLibrary.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>

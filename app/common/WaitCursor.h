@@ -3,6 +3,7 @@
 // user-interface thread shows it, and every way out of that work restores the
 // cursor.
 
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 
 namespace gb::app::ui {
