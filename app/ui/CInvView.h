@@ -19,10 +19,10 @@
 #include "app/core/IFrame.h"
 #include "app/core/ItemListController.h"
 #include "app/core/columns/WidestTexts.h"
-#include "app/dialogs/print/ItemListPrinting.h"
 #include "app/ui/CView.h"
 #include "app/ui/ItemListCommands.h"
 #include "app/ui/ItemListSearch.h"
+#include "app/ui/print/ItemListPrinting.h"
 #include "app/ui/report/ItemReportCommands.h"
 #include "itemdb/ItemList.h"
 

@@ -1,6 +1,6 @@
 #include "app/ui/CNavView.h"
 
-#include "app/dialogs/folders/FolderCommands.h"
+#include "app/ui/folders/FolderCommands.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QTimer>

@@ -11,7 +11,7 @@
 #include "app/core/IFrame.h"
 #include "app/core/TemplateSlots.h"
 #include "app/dialogs/hints/CExplainDlg.h"
-#include "app/dialogs/report/ReportClipboard.h"
+#include "app/ui/report/ReportClipboard.h"
 #include "itemdb/AucDoc.h"
 #include "widgets/HelpService.h"
 #include "widgets/ModalRunner.h"

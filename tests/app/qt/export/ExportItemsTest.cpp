@@ -17,7 +17,7 @@
 
 #include "app/core/export/ExportSettings.h"
 #include "app/dialogs/export/CExportDlg.h"
-#include "app/dialogs/export/ExportItems.h"
+#include "app/ui/export/ExportItems.h"
 #include "export/ExportTestItems.h"
 #include "platform/FileIo.h"
 #include "platform/Settings.h"

@@ -10,7 +10,7 @@
 
 #include "FakeServices.h"
 #include "app/dialogs/folders/CColumnsDlg.h"
-#include "app/dialogs/folders/FolderCommands.h"
+#include "app/ui/folders/FolderCommands.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FeeSchedule.h"
 #include "itemdb/FolderKind.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/core/ListRows.h"
-#include "app/dialogs/print/ItemListPainter.h"
-#include "app/dialogs/print/ItemListPrinting.h"
+#include "app/ui/print/ItemListPainter.h"
+#include "app/ui/print/ItemListPrinting.h"
 #include "itemdb/AucItem.h"
 #include "itemdb/FeeSchedule.h"
 #include "itemdb/ItemTotals.h"

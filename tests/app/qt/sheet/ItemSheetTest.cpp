@@ -22,7 +22,7 @@
 #include "app/core/MachineProfile.h"
 #include "app/core/UiStrings.h"
 #include "app/dialogs/sheet/CInvSheet.h"
-#include "app/dialogs/sheet/EditItem.h"
+#include "app/ui/sheet/EditItem.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FieldId.h"
 #include "platform/Settings.h"

@@ -21,7 +21,7 @@
 #include "app/dialogs/bulk/CAutoSheet.h"
 #include "app/dialogs/fees/CFeeSchdDlg.h"
 #include "app/dialogs/sheet/CInvSheet.h"
-#include "app/dialogs/sheet/EditItem.h"
+#include "app/ui/sheet/EditItem.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/ColumnSet.h"
 #include "itemdb/FieldId.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/print/ItemListPainter.h"
+#include "app/ui/print/ItemListPainter.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>

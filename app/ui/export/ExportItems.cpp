@@ -1,4 +1,4 @@
-#include "app/dialogs/export/ExportItems.h"
+#include "app/ui/export/ExportItems.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

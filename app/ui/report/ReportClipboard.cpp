@@ -1,4 +1,4 @@
-#include "app/dialogs/report/ReportClipboard.h"
+#include "app/ui/report/ReportClipboard.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>

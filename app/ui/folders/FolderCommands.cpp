@@ -1,4 +1,4 @@
-#include "app/dialogs/folders/FolderCommands.h"
+#include "app/ui/folders/FolderCommands.h"
 
 #include "app/common/WaitCursor.h"
 #include "app/core/FolderRules.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/items/ItemCommands.h"
+#include "app/ui/items/ItemCommands.h"
 
 #include "app/core/items/DuplicateItem.h"
 #include "app/core/items/MoveFolders.h"

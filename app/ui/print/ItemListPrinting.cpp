@@ -1,4 +1,4 @@
-#include "app/dialogs/print/ItemListPrinting.h"
+#include "app/ui/print/ItemListPrinting.h"
 
 #include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrintDialog>
@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "app/dialogs/common/AppMessage.h"
-#include "app/dialogs/print/ItemListPainter.h"
+#include "app/ui/print/ItemListPainter.h"
 #include "widgets/ModalRunner.h"
 
 namespace gb::app::ui {

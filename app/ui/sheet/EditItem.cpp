@@ -1,4 +1,4 @@
-#include "app/dialogs/sheet/EditItem.h"
+#include "app/ui/sheet/EditItem.h"
 
 #include "app/core/MachineProfile.h"
 #include "app/dialogs/combos/CComboListDlg.h"
