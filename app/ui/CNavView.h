@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/core/FolderEditing.h"
 #include "app/core/IFrame.h"
+#include "app/core/folders/FolderAddDelete.h"
 #include "app/ui/CView.h"
 
 namespace gb::itemdb {

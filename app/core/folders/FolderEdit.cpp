@@ -1,6 +1,6 @@
 #include "app/core/folders/FolderEdit.h"
 
-#include "app/core/FolderRules.h"
+#include "app/core/folders/FolderRules.h"
 #include "itemdb/FolderKind.h"
 #include "itemdb/FolderTree.h"
 

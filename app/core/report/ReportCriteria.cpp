@@ -1,6 +1,6 @@
 #include "app/core/report/ReportCriteria.h"
 
-#include "app/core/FolderRules.h"
+#include "app/core/folders/FolderRules.h"
 #include "itemdb/FolderTree.h"
 
 namespace gb::app {

@@ -1,6 +1,6 @@
 #include "app/core/sheet/CategoryTree.h"
 
-#include "app/core/FolderImages.h"
+#include "app/core/folders/FolderImages.h"
 
 namespace gb::app {
 

@@ -4,7 +4,7 @@
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include "app/common/ArtLibrary.h"
-#include "app/core/FolderImages.h"
+#include "app/core/folders/FolderImages.h"
 #include "ui_CMoveFolderDlg.h"
 #include "widgets/QtText.h"
 

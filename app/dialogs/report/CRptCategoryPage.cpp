@@ -5,7 +5,7 @@
 #include <map>
 
 #include "app/common/ArtLibrary.h"
-#include "app/core/FolderImages.h"
+#include "app/core/folders/FolderImages.h"
 #include "app/core/report/CriteriaLists.h"
 #include "app/core/report/ReportCriteria.h"
 #include "app/dialogs/report/ReportSheetSources.h"

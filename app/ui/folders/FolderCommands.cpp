@@ -1,7 +1,7 @@
 #include "app/ui/folders/FolderCommands.h"
 
 #include "app/common/WaitCursor.h"
-#include "app/core/FolderRules.h"
+#include "app/core/folders/FolderRules.h"
 #include "app/dialogs/folders/CColumnsDlg.h"
 #include "app/dialogs/report/CRptSheet.h"
 #include "app/dialogs/web/CWebLinkDlg.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/FolderEditing.h"
 #include "app/core/UiServices.h"
+#include "app/core/folders/FolderAddDelete.h"
 #include "app/core/folders/FolderEdit.h"
 
 class QWidget;

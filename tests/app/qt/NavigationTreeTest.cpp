@@ -13,7 +13,7 @@
 #include "FrameFixture.h"
 #include "SiteObjects.h"
 #include "app/core/CommandIds.h"
-#include "app/core/FolderImages.h"
+#include "app/core/folders/FolderImages.h"
 #include "app/dialogs/profile/CSellerIdDlg.h"
 #include "app/ui/profile/CProView.h"
 #include "itemdb/FolderKind.h"

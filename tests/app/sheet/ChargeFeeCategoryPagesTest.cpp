@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/core/FolderImages.h"
 #include "app/core/UiStrings.h"
+#include "app/core/folders/FolderImages.h"
 #include "app/core/sheet/CategoryTree.h"
 #include "app/core/sheet/ChargePageTexts.h"
 #include "app/core/sheet/FeeList.h"

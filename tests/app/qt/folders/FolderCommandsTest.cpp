@@ -14,6 +14,7 @@
 #include "itemdb/AucDoc.h"
 #include "itemdb/FeeSchedule.h"
 #include "itemdb/FolderKind.h"
+#include "tests/app/folders/OneSellerProfile.h"
 #include "widgets/ScriptedModalRunner.h"
 
 using namespace gb::itemdb;
@@ -32,19 +33,14 @@ QStringList Rows(const QListWidget& list) {
     return rows;
 }
 
-class FolderCommandsTest : public ::testing::Test {
+class FolderCommandsTest : public OneSellerProfile {
 protected:
     void SetUp() override {
-        document.OnNewDocument();
-        document.SetProfileName("Demo");
-        document.GetSellerList().AddSeller("joe", "eBay USA",
-                                           "{00000000-0000-0000-0000-000000000001}");
-        document.EnsureSellerFolders();
+        OneSellerProfile::SetUp();
         CFolderTree& tree = document.EditFolders();
         sampleStatus = tree.FindFolder("Sample - Rename this", folder::ByStatus, 0, folder::Sample);
     }
 
-    CAucDoc document;
     CFeeSchedule fees;
     FakeServices services;
     ScriptedModalRunner& runner = services.modals;

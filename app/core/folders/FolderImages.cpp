@@ -1,4 +1,4 @@
-#include "app/core/FolderImages.h"
+#include "app/core/folders/FolderImages.h"
 
 #include "itemdb/FolderKind.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/FolderEditing.h"
+#include "app/core/folders/FolderAddDelete.h"
 
 #include "app/core/UiStrings.h"
 #include "itemdb/AucDoc.h"

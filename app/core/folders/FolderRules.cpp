@@ -1,4 +1,4 @@
-#include "app/core/FolderRules.h"
+#include "app/core/folders/FolderRules.h"
 
 #include "app/core/CommandIds.h"
 #include "itemdb/FolderKind.h"

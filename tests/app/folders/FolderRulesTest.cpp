@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/CommandIds.h"
-#include "app/core/FolderImages.h"
-#include "app/core/FolderRules.h"
+#include "app/core/folders/FolderImages.h"
+#include "app/core/folders/FolderRules.h"
 
 namespace {
 

@@ -1,41 +1,22 @@
-// The folder commands on the profile: new folders beside the current one,
-// grouping folders, and deleting with the question asked first.
+// Adding and deleting folders on the profile: new folders beside the current
+// one, grouping folders, and deleting with the question asked first, where the
+// folder's items go and what is selected after.
 
 #include <gtest/gtest.h>
 
-#include "app/core/FolderEditing.h"
+#include "app/core/folders/FolderAddDelete.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/AucItem.h"
 #include "itemdb/FolderKind.h"
+#include "tests/app/folders/OneSellerProfile.h"
 
 using namespace gb::itemdb;
 
 namespace {
 
-class FolderEditingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        document.OnNewDocument();
-        document.SetProfileName("Demo");
-        document.GetSellerList().AddSeller("joe", "eBay USA",
-                                           "{00000000-0000-0000-0000-000000000001}");
-        document.EnsureSellerFolders();
-    }
-    std::int32_t ChildOf(std::int32_t parent, std::int32_t kind) {
-        CFolderTree& tree = document.EditFolders();
-        tree.FindNode(folder::Root);
-        do {
-            if (tree.GetCurParent() == parent && tree.GetCurKind() == kind) {
-                return tree.GetCurId();
-            }
-        } while (tree.MoveNext());
-        return 0;
-    }
+class FolderAddDeleteTest : public OneSellerProfile {};
 
-    CAucDoc document;
-};
-
-TEST_F(FolderEditingTest, ANewStatusListsEndedItemsWithThatStatus) {
+TEST_F(FolderAddDeleteTest, ANewStatusListsEndedItemsWithThatStatus) {
     const std::int32_t sample = ChildOf(folder::ByStatus, folder::Sample);
     const auto added = gb::app::AddFolderBeside(document.EditFolders(), sample);
     ASSERT_TRUE(added);
@@ -51,7 +32,7 @@ TEST_F(FolderEditingTest, ANewStatusListsEndedItemsWithThatStatus) {
     EXPECT_TRUE(tree.GetCurFilter()->HasStatus(added->id));
 }
 
-TEST_F(FolderEditingTest, ANewFolderInsideAHeadingIsItsChild) {
+TEST_F(FolderAddDeleteTest, ANewFolderInsideAHeadingIsItsChild) {
     const auto added = gb::app::AddFolderBeside(document.EditFolders(), folder::ByCategory);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->parentId, folder::ByCategory);
@@ -61,7 +42,7 @@ TEST_F(FolderEditingTest, ANewFolderInsideAHeadingIsItsChild) {
     EXPECT_TRUE(tree.GetCurFilter()->HasCategory(added->id));
 }
 
-TEST_F(FolderEditingTest, ANewWebSiteGetsTheMakersPage) {
+TEST_F(FolderAddDeleteTest, ANewWebSiteGetsTheMakersPage) {
     const std::int32_t sample = ChildOf(folder::WebSites, folder::Sample);
     const auto added = gb::app::AddFolderBeside(document.EditFolders(), sample);
     ASSERT_TRUE(added);
@@ -70,7 +51,7 @@ TEST_F(FolderEditingTest, ANewWebSiteGetsTheMakersPage) {
     EXPECT_EQ(tree.GetCurColumnsOrURL().rfind("https://", 0), 0u);
 }
 
-TEST_F(FolderEditingTest, GroupingFoldersOnlyAmongCategoriesReportsAndWebSites) {
+TEST_F(FolderAddDeleteTest, GroupingFoldersOnlyAmongCategoriesReportsAndWebSites) {
     EXPECT_FALSE(
         gb::app::AddGroupFolder(document.EditFolders(), ChildOf(folder::ByStatus, folder::Sample)));
     const auto added = gb::app::AddGroupFolder(document.EditFolders(), folder::Reports);
@@ -81,7 +62,7 @@ TEST_F(FolderEditingTest, GroupingFoldersOnlyAmongCategoriesReportsAndWebSites) 
     EXPECT_FALSE(gb::app::AddFolderBeside(document.EditFolders(), 9999));
 }
 
-TEST_F(FolderEditingTest, EachGroupAsksItsOwnQuestion) {
+TEST_F(FolderAddDeleteTest, EachGroupAsksItsOwnQuestion) {
     EXPECT_EQ(gb::app::DeleteQuestion(folder::Auctions, true, "joe"),
               "Do you want to delete folder 'joe'?  Any items that are in this folder will be "
               "moved to the 'Deleted Items' folder.");
@@ -97,7 +78,7 @@ TEST_F(FolderEditingTest, EachGroupAsksItsOwnQuestion) {
     EXPECT_FALSE(gb::app::DeleteQuestion(folder::WebSites, false, "Site"));
 }
 
-TEST_F(FolderEditingTest, DeletingASellerFolderMovesItsItemsToDeletedItems) {
+TEST_F(FolderAddDeleteTest, DeletingASellerFolderMovesItsItemsToDeletedItems) {
     document.GetSellerList().SetCurrent(0);
     const std::int32_t seller = document.GetSellerList().GetFolderId();
     CAucItem item;
@@ -110,6 +91,29 @@ TEST_F(FolderEditingTest, DeletingASellerFolderMovesItsItemsToDeletedItems) {
     EXPECT_FALSE(document.EditFolders().FindNode(seller));
     EXPECT_TRUE(document.GetItemList().FindItem("eBay USA", "555", nullptr, folder::DeletedItems));
     EXPECT_FALSE(gb::app::DeleteFolder(document, seller, folder::Auctions));
+}
+
+TEST_F(FolderAddDeleteTest, DeletingTheSelectedFolderSelectsItsParent) {
+    const std::int32_t status = ChildOf(folder::ByStatus, folder::Sample);
+    ASSERT_TRUE(document.SelectFolder(status));
+    ASSERT_TRUE(gb::app::DeleteFolder(document, status, folder::ByStatus));
+    EXPECT_EQ(document.GetSelectedFolderId(), folder::ByStatus);
+}
+
+TEST_F(FolderAddDeleteTest, DeletingAFolderAroundTheSelectedOneSelectsItsParent) {
+    const std::int32_t seller = ChildOf(folder::Root, folder::Sample);
+    const std::int32_t attention = ChildOf(seller, folder::NeedsAttention);
+    ASSERT_TRUE(document.SelectFolder(attention));
+    ASSERT_TRUE(gb::app::DeleteFolder(document, seller, folder::Auctions));
+    EXPECT_EQ(document.GetSelectedFolderId(), folder::Root);
+}
+
+TEST_F(FolderAddDeleteTest, DeletingAnotherFolderKeepsTheSelection) {
+    const std::int32_t category = ChildOf(folder::ByCategory, folder::Sample);
+    ASSERT_TRUE(document.SelectFolder(folder::SearchResults));
+    ASSERT_TRUE(gb::app::DeleteFolder(document, category, folder::ByCategory));
+    EXPECT_EQ(document.GetSelectedFolderId(), folder::SearchResults);
+    EXPECT_FALSE(gb::app::DeleteFolder(document, category, folder::ByCategory));
 }
 
 }  // namespace
