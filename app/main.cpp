@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/common/ArtLibrary.h"
-#include "app/core/CommandLine.h"
+#include "app/core/startup/CommandLine.h"
 #include "app/ui/LotkeeperProgram.h"
 #include "app/ui/web/WebEngineSetup.h"
 #include "platform/Paths.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ListRows.h"
 #include "app/core/export/ExportFile.h"
 #include "app/core/export/ExportFormatter.h"
+#include "app/core/list/ListRows.h"
 #include "itemdb/AucItem.h"
 #include "itemdb/ColumnSet.h"
 #include "itemdb/FeeSchedule.h"

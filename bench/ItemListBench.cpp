@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/FolderLoad.h"
-#include "app/core/ItemSortKey.h"
+#include "app/core/list/FolderLoad.h"
+#include "app/core/list/ItemSortKey.h"
 #include "itemdb/AucItem.h"
 #include "itemdb/FeeSchedule.h"
 #include "itemdb/FieldId.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "FuzzItems.h"
-#include "app/core/ListRows.h"
 #include "app/core/export/ExportFile.h"
 #include "app/core/export/ExportFormatter.h"
+#include "app/core/list/ListRows.h"
 #include "itemdb/FeeSchedule.h"
 
 using namespace gb::itemdb;

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/core/CommandLine.h"
-#include "app/core/RecentFileList.h"
+#include "app/core/profile/RecentFileList.h"
+#include "app/core/startup/CommandLine.h"
 #include "itemdb/FeeSchedule.h"
 #include "itemdb/ProfileHost.h"
 #include "itemdb/TemplateLibrary.h"

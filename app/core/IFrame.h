@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/BusyState.h"
 #include "app/core/CommandState.h"
 #include "app/core/UiServices.h"
-#include "app/core/ViewKind.h"
+#include "app/core/frame/BusyState.h"
+#include "app/core/frame/ViewKind.h"
 
 namespace gb::itemdb {
 class CAucDoc;

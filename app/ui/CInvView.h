@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/HeldItems.h"
 #include "app/core/IFrame.h"
-#include "app/core/ItemListController.h"
 #include "app/core/columns/WidestTexts.h"
+#include "app/core/list/HeldItems.h"
+#include "app/core/list/ItemListController.h"
 #include "app/ui/CView.h"
 #include "app/ui/ItemListCommands.h"
 #include "app/ui/ItemListSearch.h"

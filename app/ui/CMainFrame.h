@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "app/common/ShellLinkOpener.h"
-#include "app/core/BusyState.h"
 #include "app/core/CommandRouter.h"
 #include "app/core/IFrame.h"
-#include "app/core/ToolbarLayout.h"
 #include "app/core/UiServices.h"
-#include "app/core/ViewKind.h"
+#include "app/core/frame/BusyState.h"
+#include "app/core/frame/ViewKind.h"
+#include "app/core/menus/ToolbarLayout.h"
 #include "app/core/web/WebViewHost.h"
 #include "app/ui/AddressBand.h"
 #include "app/ui/CView.h"

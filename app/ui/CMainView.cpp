@@ -7,7 +7,7 @@
 #include "app/core/AppSettings.h"
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/IFrame.h"
-#include "app/core/MainViewLayout.h"
+#include "app/core/frame/MainViewLayout.h"
 #include "app/ui/CNavView.h"
 #include "app/ui/ViewRegistry.h"
 #include "platform/Settings.h"

@@ -7,7 +7,7 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QWidget>
 
-#include "app/core/ViewKind.h"
+#include "app/core/frame/ViewKind.h"
 
 namespace gb::app {
 class CLotkeeperApp;

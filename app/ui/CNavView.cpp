@@ -15,11 +15,11 @@
 
 #include "app/common/ArtLibrary.h"
 #include "app/core/CLotkeeperApp.h"
-#include "app/core/CommandCatalog.h"
 #include "app/core/CommandIds.h"
 #include "app/core/UiStrings.h"
 #include "app/core/folders/FolderImages.h"
 #include "app/core/folders/FolderRules.h"
+#include "app/core/menus/CommandCatalog.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/MenuText.h"
 #include "itemdb/AucDoc.h"

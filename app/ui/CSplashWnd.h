@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "app/core/SplashSchedule.h"
+#include "app/core/startup/SplashSchedule.h"
 
 namespace gb::app::ui {
 

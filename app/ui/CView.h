@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "app/core/CommandMap.h"
-#include "app/core/ViewKind.h"
+#include "app/core/frame/ViewKind.h"
 #include "itemdb/DocumentEvent.h"
 #include "itemdb/DocumentView.h"
 

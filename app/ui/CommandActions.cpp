@@ -3,8 +3,8 @@
 #include <QtCore/QTimer>
 
 #include "app/common/ArtLibrary.h"
-#include "app/core/CommandCatalog.h"
-#include "app/core/ToolbarLayout.h"
+#include "app/core/menus/CommandCatalog.h"
+#include "app/core/menus/ToolbarLayout.h"
 #include "app/ui/MenuText.h"
 #include "widgets/QtText.h"
 

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QSizePolicy>
 
-#include "app/core/StatusTexts.h"
+#include "app/core/frame/StatusTexts.h"
 #include "app/ui/AddressBand.h"
 #include "app/ui/CBusyAnimation.h"
 #include "app/ui/CSummaryBar.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/core/IFrame.h"
-#include "app/core/ToolbarLayout.h"
+#include "app/core/menus/ToolbarLayout.h"
 
 namespace gb::app::ui {
 

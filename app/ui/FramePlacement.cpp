@@ -3,7 +3,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
-#include "app/core/WindowPlacement.h"
+#include "app/core/frame/WindowPlacement.h"
 
 namespace gb::app::ui {
 

@@ -3,11 +3,11 @@
 #include <QtWidgets/QMenu>
 
 #include "app/core/CLotkeeperApp.h"
-#include "app/core/CommandCatalog.h"
 #include "app/core/CommandIds.h"
 #include "app/core/IFrame.h"
-#include "app/core/ItemMenuRules.h"
-#include "app/core/TemplateSlots.h"
+#include "app/core/menus/CommandCatalog.h"
+#include "app/core/menus/ItemMenuRules.h"
+#include "app/core/menus/TemplateSlots.h"
 #include "app/ui/MenuText.h"
 #include "itemdb/AucDoc.h"
 #include "widgets/QtText.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/common/ArtLibrary.h"
-#include "app/core/ItemCells.h"
+#include "app/core/list/ItemCells.h"
 #include "itemdb/AucItem.h"
 #include "widgets/QtText.h"
 

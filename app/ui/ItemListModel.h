@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/core/ListColumns.h"
+#include "app/core/columns/ListColumns.h"
 #include "app/core/columns/WidestTexts.h"
 #include "itemdb/ItemList.h"
 

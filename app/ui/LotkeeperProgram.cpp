@@ -6,8 +6,8 @@
 
 #include "app/common/ArtLibrary.h"
 #include "app/core/CommandIds.h"
-#include "app/core/DocumentStrings.h"
-#include "app/core/MachineProfile.h"
+#include "app/core/combos/MachineProfile.h"
+#include "app/core/profile/DocumentStrings.h"
 #include "app/dialogs/about/CAboutDlg.h"
 #include "app/dialogs/combos/CComboListDlg.h"
 #include "app/dialogs/fees/CFeeSchdDlg.h"

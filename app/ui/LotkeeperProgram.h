@@ -11,11 +11,11 @@
 #include <optional>
 
 #include "app/core/CLotkeeperApp.h"
-#include "app/core/CommandLine.h"
 #include "app/core/CommandMap.h"
-#include "app/core/ProfileCommands.h"
-#include "app/core/ServicePrompts.h"
 #include "app/core/UiServices.h"
+#include "app/core/profile/ProfileCommands.h"
+#include "app/core/prompts/ServicePrompts.h"
+#include "app/core/startup/CommandLine.h"
 #include "app/ui/CSplashWnd.h"
 #include "app/ui/QtFileDialogService.h"
 #include "app/ui/QtMessageService.h"

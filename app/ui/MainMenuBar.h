@@ -6,7 +6,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
-#include "app/core/MenuLayout.h"
+#include "app/core/menus/MenuLayout.h"
 
 namespace gb::app {
 class CLotkeeperApp;

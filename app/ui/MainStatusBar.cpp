@@ -3,8 +3,8 @@
 #include <QtWidgets/QSizePolicy>
 
 #include "app/core/CLotkeeperApp.h"
-#include "app/core/StatusTexts.h"
 #include "app/core/UiStrings.h"
+#include "app/core/frame/StatusTexts.h"
 #include "itemdb/LotkeeperStrings.h"
 #include "itemdb/TemplateLibrary.h"
 #include "platform/Cp1252.h"

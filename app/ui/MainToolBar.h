@@ -11,7 +11,7 @@
 
 #include "app/core/CommandRouter.h"
 #include "app/core/IFrame.h"
-#include "app/core/ToolbarLayout.h"
+#include "app/core/menus/ToolbarLayout.h"
 #include "app/ui/ToolbarMenus.h"
 
 namespace gb::app::ui {

@@ -1,6 +1,6 @@
 #include "app/ui/MenuText.h"
 
-#include "app/core/CommandCatalog.h"
+#include "app/core/menus/CommandCatalog.h"
 #include "widgets/QtText.h"
 
 namespace gb::app::ui {

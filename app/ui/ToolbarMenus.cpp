@@ -5,7 +5,7 @@
 
 #include "app/core/CLotkeeperApp.h"
 #include "app/core/CommandIds.h"
-#include "app/core/TemplateSlots.h"
+#include "app/core/menus/TemplateSlots.h"
 #include "app/core/web/Favorites.h"
 #include "app/core/web/WebCommands.h"
 #include "app/ui/CommandActions.h"

@@ -7,11 +7,11 @@
 
 #include <QtWidgets/QWidget>
 
-#include "app/core/BusyState.h"
 #include "app/core/IFrame.h"
-#include "app/core/ProgressText.h"
-#include "app/core/ServiceUpdatePrompts.h"
 #include "app/core/UiServices.h"
+#include "app/core/frame/BusyState.h"
+#include "app/core/frame/ProgressText.h"
+#include "app/core/prompts/ServiceUpdatePrompts.h"
 #include "platform/MessageTarget.h"
 
 namespace gb::itemdb {

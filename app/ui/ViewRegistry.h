@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "app/core/ViewKind.h"
+#include "app/core/frame/ViewKind.h"
 
 class QWidget;
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/core/AppSettings.h"
-#include "app/core/MachineProfile.h"
-#include "app/core/MainViewLayout.h"
-#include "app/core/RecentFileList.h"
+#include "app/core/combos/MachineProfile.h"
+#include "app/core/frame/MainViewLayout.h"
+#include "app/core/profile/RecentFileList.h"
 #include "itemdb/FieldId.h"
 #include "platform/FileIo.h"
 #include "platform/Settings.h"

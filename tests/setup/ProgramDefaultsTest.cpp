@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "ScratchHome.h"
-#include "app/core/MachineProfile.h"
 #include "app/core/combos/ComboLists.h"
+#include "app/core/combos/MachineProfile.h"
 #include "app/core/export/ExportSettings.h"
 #include "itemdb/FieldId.h"
 #include "platform/FileIo.h"

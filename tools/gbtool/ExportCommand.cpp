@@ -9,12 +9,12 @@
 
 #include "ErrorPrinter.h"
 #include "app/core/AppSettings.h"
-#include "app/core/ListRows.h"
 #include "app/core/UiStrings.h"
 #include "app/core/export/ExportFile.h"
 #include "app/core/export/ExportFormatter.h"
 #include "app/core/export/ExportSettings.h"
 #include "app/core/export/FolderRows.h"
+#include "app/core/list/ListRows.h"
 #include "itemdb/AucDoc.h"
 #include "itemdb/FeeSchedule.h"
 #include "platform/Cp1252.h"

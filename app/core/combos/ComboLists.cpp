@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/core/AppSettings.h"
-#include "app/core/MachineProfile.h"
 #include "app/core/UiStrings.h"
+#include "app/core/combos/MachineProfile.h"
 #include "itemdb/FieldId.h"
 #include "itemdb/TextHelpers.h"
 #include "platform/Locale.h"

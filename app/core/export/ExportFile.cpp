@@ -1,8 +1,8 @@
 #include "app/core/export/ExportFile.h"
 
-#include "app/core/ListRows.h"
 #include "app/core/UiStrings.h"
 #include "app/core/export/ExportFormatter.h"
+#include "app/core/list/ListRows.h"
 #include "platform/FileIo.h"
 
 namespace gb::app {

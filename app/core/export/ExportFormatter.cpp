@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/ListRows.h"
+#include "app/core/list/ListRows.h"
 #include "app/core/print/FieldPadding.h"
 
 namespace gb::app {
@@ -22,7 +22,7 @@ ExportFormatter::ExportFormatter(std::vector<gb::app::ListColumn> columns, Expor
 }
 
 std::vector<gb::app::ListColumn> ExportFormatter::ColumnsOf(std::string_view columnSet,
-                                                         const gb::itemdb::CFeeSchedule& fees) {
+                                                            const gb::itemdb::CFeeSchedule& fees) {
     std::vector<gb::app::ListColumn> columns = gb::app::BuildListColumns(columnSet, fees);
     columns.erase(columns.begin());  // the list's icon column
     return columns;

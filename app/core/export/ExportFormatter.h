@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/ListColumns.h"
+#include "app/core/columns/ListColumns.h"
 #include "app/core/export/ExportType.h"
 
 namespace gb::itemdb {
@@ -32,7 +32,7 @@ public:
     // The exported columns of a column-set text: its fields, and its
     // fee-schedule entries that are active.
     static std::vector<gb::app::ListColumn> ColumnsOf(std::string_view columnSet,
-                                                   const gb::itemdb::CFeeSchedule& fees);
+                                                      const gb::itemdb::CFeeSchedule& fees);
 
     const std::vector<gb::app::ListColumn>& Columns() const { return columns_; }
     std::string Header() const;

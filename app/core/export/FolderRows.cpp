@@ -1,6 +1,6 @@
 #include "app/core/export/FolderRows.h"
 
-#include "app/core/ItemListController.h"
+#include "app/core/list/ItemListController.h"
 #include "itemdb/FolderTree.h"
 
 using namespace gb::itemdb;

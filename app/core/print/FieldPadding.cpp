@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/core/ListColumns.h"
+#include "app/core/columns/ListColumns.h"
 #include "itemdb/FieldId.h"
 
 using namespace gb::itemdb;

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/ListColumns.h"
+#include "app/core/columns/ListColumns.h"
 #include "app/core/print/PrintedRows.h"
 #include "itemdb/ItemTotals.h"
 

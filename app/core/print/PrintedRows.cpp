@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/core/ListRows.h"
+#include "app/core/list/ListRows.h"
 
 namespace gb::app {
 

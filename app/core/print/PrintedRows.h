@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ListColumns.h"
+#include "app/core/columns/ListColumns.h"
 
 namespace gb::app {
 

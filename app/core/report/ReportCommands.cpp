@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/core/DesktopMessages.h"
 #include "app/core/MessageService.h"
 #include "app/core/ShellService.h"
 #include "app/core/UiStrings.h"
 #include "app/core/hints/HintReminder.h"
 #include "app/core/report/ReportStrings.h"
+#include "app/core/web/DesktopMessages.h"
 #include "platform/FileIo.h"
 
 namespace gb::app {

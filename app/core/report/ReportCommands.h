@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "app/core/HeldItems.h"
+#include "app/core/list/HeldItems.h"
 #include "app/core/report/ReportRun.h"
 
 namespace gb::app {

@@ -1,7 +1,7 @@
 #include "app/core/status/StatusChange.h"
 
 #include "app/core/CommandIds.h"
-#include "app/core/ItemMenuRules.h"
+#include "app/core/menus/ItemMenuRules.h"
 
 namespace gb::app {
 

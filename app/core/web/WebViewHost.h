@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/BusyState.h"
+#include "app/core/frame/BusyState.h"
 
 namespace gb::app {
 

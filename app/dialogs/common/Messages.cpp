@@ -1,6 +1,6 @@
 #include "app/dialogs/common/Messages.h"
 
-#include "app/core/DocumentStrings.h"
+#include "app/core/profile/DocumentStrings.h"
 #include "widgets/MessageBox.h"
 #include "widgets/QtText.h"
 

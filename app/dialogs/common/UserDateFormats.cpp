@@ -4,7 +4,7 @@
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QDateTimeEdit>
 
-#include "app/core/DateFieldFormats.h"
+#include "app/core/dates/DateFieldFormats.h"
 #include "widgets/QtText.h"
 
 namespace gb::app::ui {

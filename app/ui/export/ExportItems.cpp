@@ -5,11 +5,11 @@
 #include <QtCore/QStandardPaths>
 
 #include "app/common/WaitCursor.h"
-#include "app/core/HeldItems.h"
-#include "app/core/ListRows.h"
 #include "app/core/UiStrings.h"
 #include "app/core/export/ExportFile.h"
 #include "app/core/export/ExportFormatter.h"
+#include "app/core/list/HeldItems.h"
+#include "app/core/list/ListRows.h"
 #include "app/dialogs/common/AppMessage.h"
 #include "app/dialogs/export/CExportDlg.h"
 #include "platform/FileIo.h"

@@ -9,7 +9,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/CommandMap.h"
 #include "app/core/IFrame.h"
-#include "app/core/TemplateSlots.h"
+#include "app/core/menus/TemplateSlots.h"
 #include "app/dialogs/hints/CExplainDlg.h"
 #include "app/ui/report/ReportClipboard.h"
 #include "itemdb/AucDoc.h"

@@ -1,6 +1,6 @@
 #include "app/ui/sheet/EditItem.h"
 
-#include "app/core/MachineProfile.h"
+#include "app/core/combos/MachineProfile.h"
 #include "app/dialogs/combos/CComboListDlg.h"
 #include "platform/Settings.h"
 

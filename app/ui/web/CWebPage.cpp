@@ -2,9 +2,9 @@
 
 #include <QtWebEngineCore/QWebEngineSettings>
 
-#include "app/core/DesktopMessages.h"
 #include "app/core/MessageService.h"
 #include "app/core/ShellService.h"
+#include "app/core/web/DesktopMessages.h"
 #include "app/core/web/WebAddress.h"
 
 namespace gb::app::ui {

@@ -5,7 +5,7 @@
 #include <QtWebEngineCore/QWebEngineProfile>
 
 #include "app/core/CommandIds.h"
-#include "app/core/ViewKind.h"
+#include "app/core/frame/ViewKind.h"
 #include "app/core/web/WebAddress.h"
 #include "app/core/web/WebCommands.h"
 #include "app/core/web/WebPages.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app/core/BusyState.h"
+#include "app/core/frame/BusyState.h"
 #include "app/ui/CView.h"
 
 class QWebEngineLoadingInfo;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/AppSettings.h"
-#include "app/core/MachineProfile.h"
 #include "app/core/combos/ComboLists.h"
+#include "app/core/combos/MachineProfile.h"
 #include "itemdb/FieldId.h"
 #include "platform/Locale.h"
 #include "platform/Settings.h"
@@ -79,7 +79,8 @@ TEST_F(ComboListsTest, AnEmptiedListIsStoredAsZeroAndReadsEmpty) {
     ASSERT_TRUE(profile.WriteString("Combos", "Shipping Method", "Air;"));
     store.Load(kShipping);
     ASSERT_TRUE(store.Save(kShipping, {}));
-    EXPECT_EQ(machine.GetNumber(gb::app::SectionKey(gb::app::section::Combos), "Shipping Method", 7), 0u);
+    EXPECT_EQ(
+        machine.GetNumber(gb::app::SectionKey(gb::app::section::Combos), "Shipping Method", 7), 0u);
     EXPECT_TRUE(ComboListStore(profile).Load(kShipping).empty());
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/HeldItems.h"
-#include "app/core/ListRows.h"
+#include "app/core/list/HeldItems.h"
+#include "app/core/list/ListRows.h"
 #include "itemdb/AucItem.h"
 #include "itemdb/FeeEntry.h"
 #include "itemdb/FeeSchedule.h"

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/ListRows.h"
+#include "app/core/list/ListRows.h"
 #include "app/core/print/PrintLayout.h"
 #include "itemdb/AucItem.h"
 #include "itemdb/FeeSchedule.h"

@@ -11,7 +11,7 @@
 #include "FakeServices.h"
 #include "TestProfile.h"
 #include "app/core/CLotkeeperApp.h"
-#include "app/core/ServicePrompts.h"
+#include "app/core/prompts/ServicePrompts.h"
 #include "app/ui/CInvView.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CMainView.h"

@@ -16,7 +16,7 @@
 #include "SiteEmulator.h"
 #include "SiteObjects.h"
 #include "app/core/CommandIds.h"
-#include "app/core/ProfileCommands.h"
+#include "app/core/profile/ProfileCommands.h"
 #include "app/dialogs/problems/CProblemDlg.h"
 #include "itemdb/FolderKind.h"
 #include "platform/Clock.h"

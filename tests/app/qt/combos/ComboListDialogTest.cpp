@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/AppSettings.h"
-#include "app/core/MachineProfile.h"
+#include "app/core/combos/MachineProfile.h"
 #include "app/dialogs/combos/CComboListDlg.h"
 #include "app/dialogs/combos/CListValueDlg.h"
 #include "platform/Settings.h"

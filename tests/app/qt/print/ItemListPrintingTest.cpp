@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/ListRows.h"
+#include "app/core/list/ListRows.h"
 #include "app/ui/print/ItemListPainter.h"
 #include "app/ui/print/ItemListPrinting.h"
 #include "itemdb/AucItem.h"

@@ -15,7 +15,7 @@
 #include "FrameFixture.h"
 #include "Screenshots.h"
 #include "app/core/CommandIds.h"
-#include "app/core/ProfileCommands.h"
+#include "app/core/profile/ProfileCommands.h"
 #include "app/ui/LotkeeperProgram.h"
 #include "app/ui/QtFileDialogService.h"
 #include "app/ui/profile/CProView.h"

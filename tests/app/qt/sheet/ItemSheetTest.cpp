@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "app/core/MachineProfile.h"
 #include "app/core/UiStrings.h"
+#include "app/core/combos/MachineProfile.h"
 #include "app/dialogs/sheet/CInvSheet.h"
 #include "app/ui/sheet/EditItem.h"
 #include "itemdb/AucDoc.h"
