@@ -155,7 +155,7 @@ std::vector<gb::app::ItemSortKey> SortKeys(CItemList& list, int sortField, CFeeS
 }
 
 // A folder of every item loaded in full: the display rebuilt, each row's
-// position and end time taken, the rows put in order of end time.
+// identity and end time taken, the rows put in order of end time.
 void BM_LoadAllItemsFolderIntoView(benchmark::State& state) {
     const std::unique_ptr<CItemList> list = Profile();
     CFeeSchedule fees;
@@ -164,18 +164,18 @@ void BM_LoadAllItemsFolderIntoView(benchmark::State& state) {
         list->SetFilter(CItemFilter());
         const gb::app::FolderLoadPlan plan = gb::app::FolderLoadPlan::For(
             static_cast<std::size_t>(list->GetTotals().GetCount()), true, folder::Sample);
-        std::vector<CItemList::ItemId> positions;
+        std::vector<CItemList::ItemId> itemIds;
         std::vector<gb::app::ItemSortKey> keys;
-        positions.reserve(plan.rows);
+        itemIds.reserve(plan.rows);
         keys.reserve(plan.rows);
         for (bool more = list->MoveFirst(); more; more = list->MoveNext()) {
-            positions.push_back(list->GetCurrentId());
+            itemIds.push_back(list->GetCurrentId());
             keys.push_back(
                 gb::app::ItemSortKey::Of(*list->GetItemAt(), plan.sortField, fees, nullptr));
         }
         const std::vector<std::size_t> order = gb::app::LoadedRowOrder(keys, plan.direction);
         rows = order.size();
-        benchmark::DoNotOptimize(positions.data());
+        benchmark::DoNotOptimize(itemIds.data());
     }
     state.counters["rows"] = static_cast<double>(rows);
 }

@@ -430,10 +430,10 @@ bool CAucDoc::DeleteStatusFolder(std::int32_t id) {
     filter.SetStateMask(CItemFilter::EndedBit);
     filter.AddStatus(id);
     return DeleteFolderTreating(id, filter,
-                                [&](const CAucItem& item, const CItemList::ItemId& position) {
+                                [&](const CAucItem& item, const CItemList::ItemId& itemId) {
                                     CAucItem edited = item;
                                     edited.SetStatus(folder::NeedsAttention, false);
-                                    itemList_.ReplaceItem(edited, position);
+                                    itemList_.ReplaceItem(edited, itemId);
                                 });
 }
 
@@ -442,10 +442,10 @@ bool CAucDoc::DeleteCategoryFolder(std::int32_t id) {
     filter.SetStateMask(CItemFilter::AllStates);
     filter.AddCategory(id);
     return DeleteFolderTreating(id, filter,
-                                [&](const CAucItem& item, const CItemList::ItemId& position) {
+                                [&](const CAucItem& item, const CItemList::ItemId& itemId) {
                                     CAucItem edited = item;
                                     edited.RemoveCategory(id);
-                                    itemList_.ReplaceItem(edited, position);
+                                    itemList_.ReplaceItem(edited, itemId);
                                 });
 }
 
@@ -453,10 +453,9 @@ bool CAucDoc::DeleteSellerFolder(std::int32_t id) {
     CItemFilter filter;
     filter.SetStateMask(CItemFilter::InProgressBit | CItemFilter::EndedBit);
     filter.AddFolder(id);
-    return DeleteFolderTreating(id, filter,
-                                [&](const CAucItem&, const CItemList::ItemId& position) {
-                                    itemList_.MoveItem(position, folder::DeletedItems);
-                                });
+    return DeleteFolderTreating(id, filter, [&](const CAucItem&, const CItemList::ItemId& itemId) {
+        itemList_.MoveItem(itemId, folder::DeletedItems);
+    });
 }
 
 bool CAucDoc::IsUpdating() const {

@@ -156,18 +156,18 @@ TEST_F(ItemListDisplay, ReplaceItemRetestsTheEditedItemAgainstTheFilter) {
     CItemFilter filter;
     filter.AddStatus(folder::NeedsAttention);
     list_.SetFilter(filter);
-    const std::vector<CItemList::ItemId> positions = DisplayedItemIds(list_);
-    ASSERT_EQ(positions.size(), 5u);
+    const std::vector<CItemList::ItemId> itemIds = DisplayedItemIds(list_);
+    ASSERT_EQ(itemIds.size(), 5u);
 
-    CAucItem edited = *list_.GetItemAt(positions[1]);
+    CAucItem edited = *list_.GetItemAt(itemIds[1]);
     edited.SetMoneyValue(field::MaxBid, Dollars(100));
     edited.SetItemNote("note");
-    EXPECT_TRUE(list_.ReplaceItem(edited, positions[1]));
-    EXPECT_EQ(list_.GetItemAt(positions[1])->GetItemNote(), "note");
+    EXPECT_TRUE(list_.ReplaceItem(edited, itemIds[1]));
+    EXPECT_EQ(list_.GetItemAt(itemIds[1])->GetItemNote(), "note");
     EXPECT_EQ(TotalMaxBid(list_), Dollars(123));
 
     edited.SetStatus(folder::FirstUserFolder, true);
-    EXPECT_FALSE(list_.ReplaceItem(edited, positions[1]));
+    EXPECT_FALSE(list_.ReplaceItem(edited, itemIds[1]));
     EXPECT_EQ(DisplayedItemIds(list_).size(), 4u);
     EXPECT_EQ(TotalMaxBid(list_), Dollars(23));
     EXPECT_EQ(list_.GetTotals().GetCount(), 4);
@@ -179,8 +179,8 @@ TEST_F(ItemListDisplay, ReplaceItemRetestsTheEditedItemAgainstTheFilter) {
 
     // Out of the display, a further edit or a delete leaves the totals alone.
     edited.SetMoneyValue(field::MaxBid, Dollars(500));
-    EXPECT_FALSE(list_.ReplaceItem(edited, positions[1]));
-    EXPECT_FALSE(list_.MoveItem(positions[1], folder::DeletedItems));
+    EXPECT_FALSE(list_.ReplaceItem(edited, itemIds[1]));
+    EXPECT_FALSE(list_.MoveItem(itemIds[1], folder::DeletedItems));
     EXPECT_EQ(list_.GetTotals().GetCount(), 4);
     EXPECT_EQ(TotalMaxBid(list_), Dollars(23));
     EXPECT_EQ(DisplayedItemIds(list_).size(), 4u);
@@ -188,16 +188,16 @@ TEST_F(ItemListDisplay, ReplaceItemRetestsTheEditedItemAgainstTheFilter) {
 
 TEST_F(ItemListDisplay, ReplaceItemKeepsTheStoredKeyAndState) {
     list_.SetFilter(MaskFilter(CItemFilter::InProgressBit));
-    const std::vector<CItemList::ItemId> positions = DisplayedItemIds(list_);
-    CAucItem edited = *list_.GetItemAt(positions[0]);
+    const std::vector<CItemList::ItemId> itemIds = DisplayedItemIds(list_);
+    CAucItem edited = *list_.GetItemAt(itemIds[0]);
     edited.SetAuctionId("99");
     edited.SetSite("other");
     edited.SetState(folder::Archive);
     edited.SetDescription("edited");
-    EXPECT_TRUE(list_.ReplaceItem(edited, positions[0]));
+    EXPECT_TRUE(list_.ReplaceItem(edited, itemIds[0]));
     EXPECT_EQ(KeysOf(list_, folder::InProgress), (std::vector<std::string>{"s/05", "s/40"}));
-    EXPECT_EQ(list_.GetItemAt(positions[0])->GetDescription(), "edited");
-    EXPECT_EQ(list_.GetItemAt(positions[0])->GetState(), folder::InProgress);
+    EXPECT_EQ(list_.GetItemAt(itemIds[0])->GetDescription(), "edited");
+    EXPECT_EQ(list_.GetItemAt(itemIds[0])->GetState(), folder::InProgress);
 }
 
 TEST_F(ItemListDisplay, MoveItemOutOfAFolderRemovesItFromTheDisplay) {
@@ -226,10 +226,10 @@ TEST_F(ItemListDisplay, MoveItemWithinTheFolderKeepsItDisplayedInItsNewList) {
 TEST_F(ItemListDisplay, MoveItemToAListHoldingTheKeyChangesNothing) {
     list_.AddItem(PricedItem("40", 64), folder::Archive);
     list_.SetFilter(MaskFilter(CItemFilter::InProgressBit));
-    const CItemList::ItemId position = DisplayedItemIds(list_)[1];
+    const CItemList::ItemId itemId = DisplayedItemIds(list_)[1];
     for (const std::int32_t target : {folder::InProgress, folder::Archive, folder::Auctions}) {
-        EXPECT_TRUE(list_.MoveItem(position, target)) << target;
-        EXPECT_EQ(list_.GetItemAt(position)->GetState(), folder::InProgress);
+        EXPECT_TRUE(list_.MoveItem(itemId, target)) << target;
+        EXPECT_EQ(list_.GetItemAt(itemId)->GetState(), folder::InProgress);
     }
     EXPECT_EQ(KeysOf(list_, folder::InProgress), (std::vector<std::string>{"s/05", "s/40"}));
     EXPECT_EQ(TotalMaxBid(list_), Dollars(24));
@@ -282,12 +282,12 @@ TEST(ItemListRemoveAll, EmptiesListsDisplayAndModifiedFlag) {
     list.AddItem(PricedItem("1", 5), folder::InProgress);
     list.AddItem(PricedItem("2", 5), folder::DeletedItems);
     list.SetFilter(CItemFilter());
-    const CItemList::ItemId position = DisplayedItemIds(list)[0];
+    const CItemList::ItemId itemId = DisplayedItemIds(list)[0];
     list.RemoveAll();
     EXPECT_FALSE(list.IsModified());
     EXPECT_EQ(ItemCount(list), 0u);
     EXPECT_FALSE(list.MoveFirst());
-    EXPECT_EQ(list.GetItemAt(position), nullptr);
+    EXPECT_EQ(list.GetItemAt(itemId), nullptr);
     EXPECT_EQ(list.GetTotals(), CItemTotals());
 }
 

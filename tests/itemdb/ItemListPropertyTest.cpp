@@ -91,36 +91,35 @@ private:
         const std::int32_t code = PickFrom(kListCodes);
         const bool free = !list_.FindItem(item.GetSite(), item.GetAuctionId(), nullptr, code);
         const bool admitted = list_.MatchFolder(item, code);
-        const CItemList::ItemId position = list_.AddNewItem(item, code);
-        EXPECT_EQ(position.IsNone(), !(free && admitted));
+        const CItemList::ItemId itemId = list_.AddNewItem(item, code);
+        EXPECT_EQ(itemId.IsNone(), !(free && admitted));
     }
 
     void Replace() {
-        const std::vector<CItemList::ItemId> positions = Displayed();
-        if (positions.empty()) {
+        const std::vector<CItemList::ItemId> itemIds = Displayed();
+        if (itemIds.empty()) {
             return;
         }
-        const CItemList::ItemId position = positions[Pick(positions.size())];
-        CAucItem edited = *list_.GetItemAt(position);
+        const CItemList::ItemId itemId = itemIds[Pick(itemIds.size())];
+        CAucItem edited = *list_.GetItemAt(itemId);
         Vary(edited);
         // The stored item keeps its key whatever the edit says.
         const bool matches = list_.GetFilter().Match(edited);
         if (Pick(4) == 0) {
             edited.SetAuctionId(AuctionId());
         }
-        EXPECT_EQ(list_.ReplaceItem(edited, position), matches);
+        EXPECT_EQ(list_.ReplaceItem(edited, itemId), matches);
     }
 
     void Move() {
-        const std::vector<CItemList::ItemId> positions = Displayed();
-        if (positions.empty()) {
+        const std::vector<CItemList::ItemId> itemIds = Displayed();
+        if (itemIds.empty()) {
             return;
         }
-        const CItemList::ItemId position = positions[Pick(positions.size())];
+        const CItemList::ItemId itemId = itemIds[Pick(itemIds.size())];
         const std::size_t before = ItemCount(list_);
-        list_.MoveItem(position,
-                       PickFrom({folder::InProgress, folder::AuctionEnded, folder::Archive,
-                                 folder::DeletedItems, folder::Auctions}));
+        list_.MoveItem(itemId, PickFrom({folder::InProgress, folder::AuctionEnded, folder::Archive,
+                                         folder::DeletedItems, folder::Auctions}));
         EXPECT_EQ(ItemCount(list_), before);
     }
 

@@ -34,9 +34,9 @@ BulkUpdateResult ApplyBulkUpdate(CItemList& items, std::span<const CItemList::It
     gb::itemdb::CFeeSchedule working = fees;
     const BulkContext context{working, categoryFolders};
     BulkUpdateResult result;
-    for (const CItemList::ItemId& position : selection) {
-        // A none position would name the list's cursor, not a selected row.
-        const CAucItem* stored = position.IsNone() ? nullptr : items.GetItemAt(position);
+    for (const CItemList::ItemId& itemId : selection) {
+        // A none identity would name the list's cursor, not a selected row.
+        const CAucItem* stored = itemId.IsNone() ? nullptr : items.GetItemAt(itemId);
         if (stored == nullptr) {
             continue;
         }
@@ -47,8 +47,8 @@ BulkUpdateResult ApplyBulkUpdate(CItemList& items, std::span<const CItemList::It
                 result.statusRefused = true;
             }
         }
-        if (!items.StoreEdit(original, item, position)) {
-            result.dropped.push_back(position);
+        if (!items.StoreEdit(original, item, itemId)) {
+            result.dropped.push_back(itemId);
         }
     }
     return result;

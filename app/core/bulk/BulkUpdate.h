@@ -23,7 +23,7 @@ class BulkTemplate;
 struct BulkUpdateResult {
     // Some items kept their status because they are still in progress.
     bool statusRefused = false;
-    // The selected positions whose items left the folder on display.
+    // The selected items that left the folder on display.
     std::vector<gb::itemdb::CItemList::ItemId> dropped;
 };
 

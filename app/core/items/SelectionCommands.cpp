@@ -41,8 +41,8 @@ std::optional<std::string> StateMoveQuestion(StateMove move, std::size_t count) 
 }
 
 void MoveToList(CItemList& items, Selection selection, std::int32_t list) {
-    for (const CItemList::ItemId& position : selection) {
-        items.MoveItem(position, list);
+    for (const CItemList::ItemId& itemId : selection) {
+        items.MoveItem(itemId, list);
     }
 }
 
@@ -54,8 +54,8 @@ std::int32_t TargetListForFolder(std::int32_t folderId, const CAucItem& item) {
 }
 
 void MoveToFolder(CItemList& items, Selection selection, std::int32_t folderId) {
-    for (const CItemList::ItemId& position : selection) {
-        const CAucItem* stored = items.GetItemAt(position);
+    for (const CItemList::ItemId& itemId : selection) {
+        const CAucItem* stored = items.GetItemAt(itemId);
         if (stored == nullptr) {
             continue;
         }
@@ -65,20 +65,20 @@ void MoveToFolder(CItemList& items, Selection selection, std::int32_t folderId) 
             copy.SetFolderId(folderId);
             // An item that left the folder on display with its new storage
             // folder is not moved further.
-            if (!items.ReplaceItem(copy, position)) {
+            if (!items.ReplaceItem(copy, itemId)) {
                 continue;
             }
         }
-        items.MoveItem(position, target);
+        items.MoveItem(itemId, target);
     }
 }
 
 void ToggleStoreItems(CItemList& items, Selection selection) {
-    for (const CItemList::ItemId& position : selection) {
-        if (const CAucItem* stored = items.GetItemAt(position)) {
+    for (const CItemList::ItemId& itemId : selection) {
+        if (const CAucItem* stored = items.GetItemAt(itemId)) {
             CAucItem copy = *stored;
             copy.SetStoreItem(!copy.IsStoreItem());
-            items.ReplaceItem(copy, position);
+            items.ReplaceItem(copy, itemId);
         }
     }
 }

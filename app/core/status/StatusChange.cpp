@@ -29,9 +29,9 @@ bool CanSetStatus(std::size_t selectedRows, std::int32_t folderType, std::int32_
 StatusChangeResult ChangeStatus(CItemList& items, std::span<const CItemList::ItemId> selection,
                                 std::int32_t status) {
     StatusChangeResult result;
-    for (const CItemList::ItemId& position : selection) {
-        // A none position would name the list's cursor, not a selected row.
-        const CAucItem* stored = position.IsNone() ? nullptr : items.GetItemAt(position);
+    for (const CItemList::ItemId& itemId : selection) {
+        // A none identity would name the list's cursor, not a selected row.
+        const CAucItem* stored = itemId.IsNone() ? nullptr : items.GetItemAt(itemId);
         if (stored == nullptr) {
             continue;
         }
@@ -41,7 +41,7 @@ StatusChangeResult ChangeStatus(CItemList& items, std::span<const CItemList::Ite
             result.refused = true;
             continue;
         }
-        items.StoreEdit(original, item, position);
+        items.StoreEdit(original, item, itemId);
         result.changed = true;
     }
     return result;

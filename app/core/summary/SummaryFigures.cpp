@@ -99,9 +99,9 @@ SummaryScope InitialSummaryScope(const CItemTotals& selected) {
 CItemTotals SelectionTotals(const gb::itemdb::CItemList& items,
                             std::span<const gb::itemdb::CItemList::ItemId> selection) {
     CItemTotals totals;
-    for (const gb::itemdb::CItemList::ItemId& position : selection) {
-        // A none position would name the list's cursor, not a selected row.
-        const gb::itemdb::CAucItem* item = position.IsNone() ? nullptr : items.GetItemAt(position);
+    for (const gb::itemdb::CItemList::ItemId& itemId : selection) {
+        // A none identity would name the list's cursor, not a selected row.
+        const gb::itemdb::CAucItem* item = itemId.IsNone() ? nullptr : items.GetItemAt(itemId);
         if (item != nullptr) {
             totals.AddItem(*item);
         }

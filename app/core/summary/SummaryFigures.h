@@ -55,10 +55,9 @@ SummaryFigures CalculateSummary(const gb::itemdb::CItemTotals& totals);
 enum class SummaryScope { CurrentFolder, SelectedItems };
 SummaryScope InitialSummaryScope(const gb::itemdb::CItemTotals& selected);
 
-// The totals of the items at the given display positions; a position that
-// finds no item is left out.
-gb::itemdb::CItemTotals SelectionTotals(
-    const gb::itemdb::CItemList& items,
-    std::span<const gb::itemdb::CItemList::ItemId> selection);
+// The totals of the items with the given identities; an identity that finds
+// no item is left out.
+gb::itemdb::CItemTotals SelectionTotals(const gb::itemdb::CItemList& items,
+                                        std::span<const gb::itemdb::CItemList::ItemId> selection);
 
 }  // namespace gb::app

@@ -237,8 +237,8 @@ TEST_F(ItemizedTest, ItemizedFeesAreCalculatedFromTheNewAmounts) {
     bulk.Flags().itemizeFees = true;
     gb::app::ApplyBulkUpdate(items, selection, bulk, fees_, kCategories);
 
-    for (const CItemList::ItemId& position : selection) {
-        const CAucItem* item = items.GetItemAt(position);
+    for (const CItemList::ItemId& itemId : selection) {
+        const CAucItem* item = items.GetItemAt(itemId);
         ASSERT_NE(item, nullptr);
         CFeeSchedule check = fees_;
         check.SetItem(*item);

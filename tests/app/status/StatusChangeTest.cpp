@@ -68,8 +68,8 @@ TEST(StatusChange, SetsTheStatusOnEverySelectedItemButThoseInProgress) {
     EXPECT_TRUE(result.refused);
     EXPECT_TRUE(result.changed);
     int paid = 0;
-    for (const CItemList::ItemId& position : selection) {
-        const CAucItem& item = *items.GetItemAt(position);
+    for (const CItemList::ItemId& itemId : selection) {
+        const CAucItem& item = *items.GetItemAt(itemId);
         if (item.GetAuctionId() == "3") {
             EXPECT_EQ(item.GetStatus(), folder::InProgress);
         } else {

@@ -110,7 +110,7 @@ TEST(SummaryFigures, SelectionTotalsAddTheItemsTheSelectedPositionsFind) {
         selection.push_back(items.GetCurrentId());
     }
     ASSERT_EQ(selection.size(), 2u);
-    // A none position names no row, so adds nothing.
+    // A none identity names no row, so adds nothing.
     selection.push_back(CItemList::ItemId());
     const CItemTotals totals = gb::app::SelectionTotals(items, {selection.data() + 1, 2});
     EXPECT_EQ(totals.GetCount(), 1);

@@ -86,8 +86,8 @@ TEST_F(BulkSheetTest, TypedValuesReachEverySelectedItemAndBlankOnesChangeNothing
         Show<gb::app::ui::CAutoShipPage>(dialog, 4).Form().weight->setEditText("3 lb");
     }));
     ASSERT_TRUE(Run().has_value());
-    for (const auto& position : selection_) {
-        const CAucItem& item = *items_.GetItemAt(position);
+    for (const auto& itemId : selection_) {
+        const CAucItem& item = *items_.GetItemAt(itemId);
         std::string text;
         item.GetFinalFee(text);
         EXPECT_EQ(text, "$2.50");
@@ -152,8 +152,8 @@ TEST_F(BulkSheetTest, TheCategoriesPageShowsTheTreeAndAPickedCategoryReachesEver
         EXPECT_EQ(page.Form().count->text(), "Categories selected: 1");
     }));
     ASSERT_TRUE(Run().has_value());
-    for (const auto& position : selection_) {
-        const CAucItem& item = *items_.GetItemAt(position);
+    for (const auto& itemId : selection_) {
+        const CAucItem& item = *items_.GetItemAt(itemId);
         EXPECT_TRUE(item.HasCategory(lamps));
         EXPECT_FALSE(item.HasCategory(home));
     }
@@ -165,8 +165,8 @@ TEST_F(BulkSheetTest, AnAddressIsStoredWithCrLfBetweenItsLines) {
             "Ann Lee\n1 Main St\nSpringfield\n");
     }));
     ASSERT_TRUE(Run().has_value());
-    for (const auto& position : selection_) {
-        EXPECT_EQ(items_.GetItemAt(position)->GetShippingAddress(),
+    for (const auto& itemId : selection_) {
+        EXPECT_EQ(items_.GetItemAt(itemId)->GetShippingAddress(),
                   "Ann Lee\r\n1 Main St\r\nSpringfield");
     }
 }

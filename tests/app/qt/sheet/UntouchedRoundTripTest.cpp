@@ -171,9 +171,9 @@ protected:
             shown.push_back(items.GetCurrentId());
         }
         ASSERT_EQ(shown.size(), 4u);
-        for (const CItemList::ItemId& position : shown) {
+        for (const CItemList::ItemId& itemId : shown) {
             runner_.Then(step);
-            EXPECT_EQ(EditDisplayedItem(runner_, nullptr, items, position, schedule,
+            EXPECT_EQ(EditDisplayedItem(runner_, nullptr, items, itemId, schedule,
                                         document.EditFolders()),
                       EditOutcome::Displayed);
         }
